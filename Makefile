@@ -1,0 +1,33 @@
+# Thin wrapper over CMake presets. `make play` and `make test` install what is
+# missing first, so both work on a fresh Debian machine.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build play test test-default test-asan bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+play: build
+	./build/lumora $(ARGS)
+
+test-default: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+	ctest --preset default
+
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+test: test-default test-asan
+
+bench: build
+	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build build-asan build-web

@@ -1,0 +1,4 @@
+#include "platform/Assets.h"
+namespace pf {
+PackBytes EmbeddedPack() { return {nullptr, 0}; }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// ARGB32 pixel buffers and the drawing operations the game performs on them.
+//
+// Pixels are stored straight (not premultiplied) as 0xAARRGGBB, like the
+// bitmaps the game was designed against; compositing premultiplies
+// internally. Every operation clips against both bitmaps.
+#include <cstdint>
+#include <vector>
+
+namespace pf {
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Empty() const { return w <= 0 || h <= 0; }
+    bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    Rect Intersect(const Rect& o) const;
+};
+
+// Scale-and-translate transform (the game never rotates). Negative scales mirror.
+struct Matrix {
+    double sx = 1, sy = 1, tx = 0, ty = 0;
+    // This transform applied after `inner`: result(p) = this(inner(p)).
+    Matrix Then(const Matrix& outer) const;
+};
+
+// c' = clamp(c * mul + off, 0, 255) per channel, applied to the source before blending.
+struct ColorTransform {
+    double rMul = 1, gMul = 1, bMul = 1, aMul = 1;
+    double rOff = 0, gOff = 0, bOff = 0, aOff = 0;
+    bool IsIdentity() const;
+    // The combined transform of `inner` followed by this one.
+    ColorTransform Concat(const ColorTransform& inner) const;
+};
+
+enum class Blend { Normal, Add, Subtract };
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, uint32_t fill = 0x00000000);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
+    uint32_t* Pixels() { return pixels_.data(); }
+    const uint32_t* Pixels() const { return pixels_.data(); }
+    uint32_t GetPixel(int x, int y) const;  // 0 outside
+    void SetPixel(int x, int y, uint32_t argb);  // ignored outside
+
+    // Replace every pixel / the pixels of a rectangle (clipped; non-positive size: nothing).
+    void Fill(uint32_t argb);
+    void FillRect(const Rect& r, uint32_t argb);
+
+    // Copy a rectangle of `src` to (dx, dy): source-over when mergeAlpha, replace otherwise.
+    void CopyPixels(const Bitmap& src, const Rect& srcRect, int dx, int dy, bool mergeAlpha);
+
+    // Draw `src` through a transform, colour transform and blend, optionally
+    // clipped to `clip` (in this bitmap's pixels), nearest or bilinear sampling.
+    void Draw(const Bitmap& src, const Matrix& m, const ColorTransform& ct = {},
+              Blend blend = Blend::Normal, const Rect* clip = nullptr, bool smoothing = false);
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;
+};
+
+// Composite one straight-alpha source pixel over a straight-alpha destination.
+uint32_t BlendPixel(uint32_t dst, uint32_t src, Blend blend);
+
+}  // namespace pf

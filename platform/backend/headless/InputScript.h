@@ -1,0 +1,34 @@
+#pragma once
+// The input script of headless runs: one event a line, "TICK EVENT ARGS".
+//   move X Y | down X Y | up X Y | tap X Y | key down K | key up K | press K
+//   deactivate | activate | focus out | focus in | network up|down
+//   webview-location URL
+// K is a key name (Left, Right, A, D, Esc, Enter, Space, 1..4) or its code;
+// X and Y are stage units; '#' starts a comment.
+#include <string>
+#include <vector>
+
+namespace pf {
+
+struct ScriptEvent {
+    enum class Kind { Move, Down, Up, Tap, KeyDown, KeyUp, Press, Deactivate, Activate,
+                      FocusOut, FocusIn, NetworkUp, NetworkDown, WebViewLocation };
+    long tick = 0;
+    Kind kind = Kind::Move;
+    double x = 0, y = 0;
+    int key = 0;
+    std::string url;
+};
+
+struct ScriptError {
+    std::string file;
+    int line = 0;
+    std::string message;
+    std::string ToString() const;  // "FILE:LINE: MESSAGE"
+};
+
+// Parses a whole script; false with `error` set at the first bad line.
+bool ParseInputScript(const std::string& text, const std::string& fileName,
+                      std::vector<ScriptEvent>& out, ScriptError& error);
+
+}  // namespace pf
