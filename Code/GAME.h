@@ -1,0 +1,76 @@
+#pragma once
+// Game-rule constants and the indexes of the save layout.
+
+struct GAME {
+    // Storage keys: the user record of file n is COOKIE_NAME + n + "_".
+    static constexpr const char* COOKIE_NAME = "_pivanu_mivvelad2_";
+    static constexpr const char* CONFIG_NAME = "_config_pivanu_mivvelad2_";
+
+    static constexpr int SAVEDATA_COUNT = 1;
+    static constexpr int SAVE_FILE_NO = 0;
+    static constexpr int SAVE_VERSION = 1;
+    static constexpr int SAVE_ERR_VERSION = 0;
+    static constexpr int SAVEOBJHDR_FLAG = 1234;
+    static constexpr int SAVEOBJHDR_STAGE = 2345;
+    static constexpr int SAVEOBJHDR_MIVVELAD2 = 1111;
+
+    static constexpr int SAVEPRM_COUNT = 5;
+    static constexpr int BYTEPRM_COUNT = 20;
+    static constexpr int SAVECLK_COUNT = 2;
+    static constexpr int MAX_SAVE_FLAG = 100;
+    static constexpr int MAX_USE_FLAG = 110;
+
+    // Counters of the user record.
+    static constexpr int SAVEPRM_ACHI_PLAY = 0;
+    static constexpr int SAVEPRM_ACHI_ITEM = 1;
+    static constexpr int SAVEPRM_ACHI_SKILL = 2;
+    static constexpr int SAVEPRM_ACHI_UPGRADE = 3;
+    static constexpr int SAVEPRM_ACHI_CUBE = 4;
+
+    // Small values of the user record.
+    static constexpr int BYTEPRM_MAX_STAGE_N = 0;
+    static constexpr int BYTEPRM_MAX_STAGE_H = 1;
+    static constexpr int BYTEPRM_DIFFICULT = 2;
+    static constexpr int BYTEPRM_STAGE = 3;
+    static constexpr int BYTEPRM_JK_COUNT = 4;
+    static constexpr int BYTEPRM_PL1_SHOT_LV = 5;
+    static constexpr int BYTEPRM_PL1_SKILL_LV = 6;
+    static constexpr int BYTEPRM_PL1_POTION_LV = 7;
+    static constexpr int BYTEPRM_PL2_SHOT_LV = 8;
+    static constexpr int BYTEPRM_PL2_SKILL_LV = 9;
+    static constexpr int BYTEPRM_PL2_POTION_LV = 10;
+    static constexpr int BYTEPRM_PL3_SHOT_LV = 11;
+    static constexpr int BYTEPRM_PL3_SKILL_LV = 12;
+    static constexpr int BYTEPRM_PL3_POTION_LV = 13;
+    static constexpr int BYTEPRM_PL4_SHOT_LV = 14;
+    static constexpr int BYTEPRM_PL4_SKILL_LV = 15;
+    static constexpr int BYTEPRM_PL4_POTION_LV = 16;
+    static constexpr int BYTEPRM_UPG_HP = 17;
+    static constexpr int BYTEPRM_UPG_REJE = 18;
+    static constexpr int BYTEPRM_UPG_GOLD = 19;
+    static constexpr int BYTEPRM_JK_START = 5;
+    static constexpr int BYTEPRM_JK_SIZE = 3;
+
+    // Upgrade columns; the vehicle is member JKNO_TRAIN.
+    static constexpr int JKPRM_SHOT = 0;
+    static constexpr int JKPRM_SKILL_1 = 1;
+    static constexpr int JKPRM_SKILL_2 = 2;
+    static constexpr int JKNO_TRAIN = 4;
+    static constexpr int MAX_JK = 4;
+    static constexpr int MAX_JK_LV = 9;
+
+    // Big numbers of the user record.
+    static constexpr int SAVECLK_GOLD = 0;
+    static constexpr int SAVECLK_TOTAL = 1;
+
+    // Game flags that live in memory only.
+    static constexpr int FLAG_TRUE = 100;
+    static constexpr int FLAG_FALSE = 101;
+    static constexpr int FLAG_DEBUG = 102;
+    static constexpr int FLAG_WEBMODE = 103;
+
+    static constexpr int MAX_STAGE = 12;
+    static constexpr int TUTORIAL_STAGE = 12;
+    static constexpr int DF_NORMAL = 0;
+    static constexpr int DF_HARD = 1;
+};

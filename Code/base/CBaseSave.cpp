@@ -1,0 +1,225 @@
+#include "base/CBaseSave.h"
+
+#include <array>
+#include <cmath>
+
+#include "Def.h"
+#include "base/CFlag2.h"
+#include "game/CClickNumber.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int kMask24 = 0xFFFFFF;
+
+// Symbol -> number, -1 for a character outside the code table.
+constexpr std::array<int, 256> MakeReverseTable() {
+    std::array<int, 256> t{};
+    for (int& v : t) v = -1;
+    for (size_t i = 0; i < CBaseSave::m_astrPassCode.size(); ++i)
+        t[static_cast<unsigned char>(CBaseSave::m_astrPassCode[i])] = static_cast<int>(i);
+    return t;
+}
+constexpr std::array<int, 256> kReverse = MakeReverseTable();
+static_assert(CBaseSave::m_astrPassCode.size() == CBaseSave::SAVE_BYTE_SIZE);
+
+int PlatformRand(int n) {
+    if (n <= 0) return 0;
+    return static_cast<int>(std::floor(pf::Get().system.Random() * n));
+}
+
+CBaseSave::RandSource& Source() {
+    static CBaseSave::RandSource source = PlatformRand;
+    return source;
+}
+
+// Reads numbers from a save text: the symbol at position p stands for (n + key + p) mod 64.
+class SymbolReader {
+public:
+    SymbolReader(std::string_view text, int key) : text_(text), key_(key) {}
+    // The next number, or -1 at a missing or foreign symbol.
+    int Next() {
+        ++pos_;
+        if (pos_ >= text_.size()) return -1;
+        int index = kReverse[static_cast<unsigned char>(text_[pos_])];
+        if (index < 0) return -1;
+        return CBaseSave::Limit(index - key_ - static_cast<int>(pos_));
+    }
+    // Four numbers, lowest group first; -1 when any is missing.
+    int Next24() {
+        int v = 0;
+        for (int g = 0; g < 4; ++g) {
+            int n = Next();
+            if (n < 0) return -1;
+            v |= n << (6 * g);
+        }
+        return v;
+    }
+
+private:
+    std::string_view text_;
+    int key_;
+    size_t pos_ = 0;
+};
+
+}  // namespace
+
+void CBaseSave::SetRandSource(RandSource source) { Source() = source ? std::move(source) : PlatformRand; }
+
+CBaseSave::CBaseSave(std::string cookieName) : m_strCookieName(std::move(cookieName)) {}
+
+int CBaseSave::Limit(int n) {
+    while (n < 0) n += SAVE_BYTE_SIZE;
+    return n & (SAVE_BYTE_SIZE - 1);
+}
+
+void CBaseSave::_Push(int v) { m_aArray.push_back(v & Def::SAVESIZE_BYTE); }
+
+void CBaseSave::_PushW(int v) {
+    v &= Def::SAVESIZE_WORD;
+    _Push(v);
+    _Push(v >> 6);
+}
+
+void CBaseSave::_PushDW(int v) {
+    v &= Def::SAVESIZE_DWORD;
+    for (int g = 0; g < 4; ++g) _Push(v >> (6 * g));
+}
+
+void CBaseSave::_PushClickNumber(const CClickNumber& n) {
+    for (int i = 0; i < CClickNumber::DATA_SIZE; ++i) _PushW(n.GetData(i));
+}
+
+void CBaseSave::_PushFlag(const CFlag2& f) {
+    for (int i = 0; i < f.GetArrayLength(); ++i) _Push(f.GetValue(i));
+}
+
+int CBaseSave::_Pop() {
+    int v = m_nLoadPtr < m_aArray.size() ? m_aArray[m_nLoadPtr] : 0;
+    ++m_nLoadPtr;
+    return v;
+}
+
+int CBaseSave::_PopW() {
+    int a = _Pop();
+    return a + (_Pop() << 6);
+}
+
+int CBaseSave::_PopDW() {
+    int v = 0;
+    for (int g = 0; g < 4; ++g) v |= _Pop() << (6 * g);
+    return v;
+}
+
+bool CBaseSave::_PopClickNumber(CClickNumber& n) {
+    int limbs[CClickNumber::DATA_SIZE];
+    bool ok = true;
+    for (int& limb : limbs) {
+        limb = _PopW();
+        ok = ok && limb < CClickNumber::MAX_NUMBER;
+    }
+    if (!ok) return false;
+    for (int i = 0; i < CClickNumber::DATA_SIZE; ++i) n.SetData(i, limbs[i]);
+    return true;
+}
+
+void CBaseSave::_PopFlag(CFlag2& f) {
+    for (int i = 0; i < f.GetArrayLength(); ++i) f.SetValue(i, _Pop());
+}
+
+std::string CBaseSave::DataToString() const {
+    int sum = 0;
+    for (int v : m_aArray) sum = (sum + v) & kMask24;
+    int count = static_cast<int>(m_aArray.size()) & kMask24;
+
+    std::string text(1, m_astrPassCode[m_nRand]);
+    text.reserve(9 + m_aArray.size());
+    auto put = [&](int n) {
+        int p = static_cast<int>(text.size());
+        text += m_astrPassCode[Limit(n + m_nRand + p)];
+    };
+    for (int g = 0; g < 4; ++g) put((sum >> (6 * g)) & 63);
+    for (int g = 0; g < 4; ++g) put((count >> (6 * g)) & 63);
+    for (int v : m_aArray) put(v);
+    return text;
+}
+
+bool CBaseSave::StringToData(std::string_view text) {
+    m_nRand = 0;
+    m_nLoadPtr = 0;
+    m_bError = false;
+    m_aArray.clear();
+
+    int key = text.empty() ? -1 : kReverse[static_cast<unsigned char>(text[0])];
+    if (key < 0) return Unreadable();
+    m_nRand = key;
+    SymbolReader reader(text, key);
+    int sum = reader.Next24();
+    int count = reader.Next24();
+    if (sum < 0 || count < 0) return Unreadable();
+    // The count comes from outside: the list grows only as far as symbols are really there.
+    int got = 0;
+    for (int i = 0; i < count; ++i) {
+        int v = reader.Next();
+        if (v < 0) return Unreadable();
+        m_aArray.push_back(v);
+        got = (got + v) & kMask24;
+    }
+    return got == sum;
+}
+
+bool CBaseSave::Unreadable() {
+    m_bError = true;
+    return false;
+}
+
+void CBaseSave::_Clear() {
+    m_nLoadPtr = 0;
+    int old = m_nRand;
+    // Every write uses a key other than that of the text it replaces. A source that keeps
+    // answering the old key (only a test can) gets the next key instead of a hang.
+    int key = old;
+    for (int tries = 0; tries < SAVE_BYTE_SIZE && key == old; ++tries) key = Limit(Source()(SAVE_BYTE_SIZE));
+    m_nRand = key == old ? Limit(old + 1) : key;
+    m_strData.clear();
+    m_aArray.clear();
+}
+
+void CBaseSave::_SaveStart() {
+    _Clear();
+    m_bError = false;
+}
+
+void CBaseSave::_LoadStart() {
+    _Load();
+    m_nLoadPtr = 0;
+    m_bError = false;
+}
+
+bool CBaseSave::_Save() {
+    m_strData = DataToString();
+    auto record = pf::StorageRecord::Open(m_strCookieName);
+    if (!record) {
+        // The trace gets a line for every write, also one that could not even start.
+        pf::Get().trace.Line("store", m_strCookieName + " fail");
+        return false;
+    }
+    record->Set(FIELD_NAME, m_strData);
+    bool ok = record->Flush();
+    // Existence tells whether storage holds a copy; a refused write adds none.
+    if (ok) m_bExistCookie = true;
+    return ok;
+}
+
+void CBaseSave::_Load() {
+    auto record = pf::StorageRecord::Open(m_strCookieName);
+    if (!record) m_bLoadError = true;
+    std::string text = record && record->Size() != 0 && record->Has(FIELD_NAME) ? record->Get(FIELD_NAME) : "";
+    if (StringToData(text)) {
+        m_strData = std::move(text);
+        m_bExistCookie = true;
+        return;
+    }
+    m_bExistCookie = false;
+    _Clear();
+}

@@ -1,0 +1,246 @@
+#include "game/CUserData.h"
+
+#include <gtest/gtest.h>
+
+#include "Code/base/RecordTestKit.h"
+#include "Def.h"
+#include "EventFlag.h"
+
+namespace {
+
+const std::string kMain = "_pivanu_mivvelad2_0_";
+const std::string kBackup = "_pivanu_mivvelad2_0__bak";
+
+// Positions in the stored list.
+constexpr int kVersionAt = 0;
+constexpr int kByteAt = 25;
+constexpr int kGoldAt = 45;
+constexpr int kHeaderAt = 69;
+
+// The start-up order: the main key, and the backup only when that gives nothing usable.
+bool LoadAll(CUserData& user) { return user.LoadCookie() || user.LoadCookie(true); }
+
+CUserData NewUser() {
+    CUserData user;
+    user.SetFileNo(0);
+    return user;
+}
+
+// A stored record with progress of its own under a key.
+void StoreProgress(MemoryPlatform& mp, const std::string& key, int partySize) {
+    CUserData user = NewUser();
+    user.SetByte(GAME::BYTEPRM_JK_COUNT, partySize);
+    user.SetByte(GAME::BYTEPRM_MAX_STAGE_N, 7);
+    user.GetClick(GAME::SAVECLK_GOLD).SetInt(123456);
+    user.SetFlag(EventFlag::FLAG_TUTORIAL);
+    ASSERT_TRUE(user.SaveCookie());
+    if (key != kMain) {
+        mp.Store(key, mp.Stored(kMain));
+        mp.storage.records.erase(kMain);
+    }
+}
+
+// The stored text under key with list value `at` replaced.
+void Patch(MemoryPlatform& mp, const std::string& key, int at, int value) {
+    TestRecord r;
+    ASSERT_TRUE(r.StringToData(mp.Stored(key)));
+    std::vector<int> values = r.GetArray();
+    values.at(at) = value;
+    mp.Store(key, TestRecord::Encode(values, 20));
+}
+
+void ExpectFirstPlay(CUserData& user) {
+    EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), 1);
+    EXPECT_EQ(user.GetByte(GAME::BYTEPRM_MAX_STAGE_N), 0);
+    EXPECT_EQ(user.GetClick(GAME::SAVECLK_GOLD).GetInt(), 100);
+    EXPECT_FALSE(user.GetFlag(EventFlag::FLAG_TUTORIAL));
+    EXPECT_TRUE(user.GetFlag(EventFlag::FLAG_MONS_START));
+    EXPECT_FALSE(user.IsExistSaveData());
+}
+
+}  // namespace
+
+TEST(CUserData, FirstPlayRecordWritesTheKnownValues) {
+    MemoryPlatform mp;
+    CUserData user = NewUser();
+    ASSERT_TRUE(user.SaveCookie());
+    std::vector<int> expected = {1, 0, 0, 0, 0};
+    expected.insert(expected.end(), 20, 0);          // counters
+    expected.insert(expected.end(), {0, 0, 0, 0, 1});
+    expected.insert(expected.end(), 15, 1);          // upgrade levels
+    expected.insert(expected.end(), {36, 1});        // gold 100
+    expected.insert(expected.end(), 10 + 12, 0);     // the rest of gold, lifetime gold
+    expected.insert(expected.end(), {18, 19});       // header 1234
+    expected.insert(expected.end(), {0, 0, 0, 0, 0, 0, 16});  // flag 40
+    expected.insert(expected.end(), 10, 0);
+
+    TestRecord stored;
+    ASSERT_TRUE(stored.StringToData(mp.Stored(kMain)));
+    EXPECT_EQ(stored.GetArray(), expected);
+    EXPECT_EQ(mp.Stored(kMain).size(), 97u);
+    EXPECT_EQ(mp.StoreLines(), std::vector<std::string>{"store " + kMain + " ok"});
+    EXPECT_EQ(mp.storage.records.count(kBackup), 0u);  // the backup is only ever read
+    EXPECT_EQ(user.GetErrorAddress(), "CPObj_Flag");
+}
+
+TEST(CUserData, InMemoryFlagsFollowTheBuild) {
+    Def::EXECMODE = Def::EXECMODE_WEB;
+    CUserData web;
+    Def::EXECMODE = Def::EXECMODE_ANDROID;
+    CUserData android;
+    Def::EXECMODE = -1;
+    EXPECT_TRUE(web.GetFlag(GAME::FLAG_WEBMODE));
+    EXPECT_FALSE(android.GetFlag(GAME::FLAG_WEBMODE));
+    EXPECT_TRUE(android.GetFlag(GAME::FLAG_TRUE));
+    EXPECT_FALSE(android.GetFlag(GAME::FLAG_FALSE));
+    EXPECT_FALSE(android.GetFlag(GAME::FLAG_DEBUG));
+}
+
+TEST(CUserData, ProgressRoundTrips) {
+    MemoryPlatform mp;
+    CUserData writer = NewUser();
+    writer.SetByte(GAME::BYTEPRM_DIFFICULT, GAME::DF_HARD);
+    writer.SetByte(GAME::BYTEPRM_UPG_GOLD, 9);
+    writer.AddPrmLimit(GAME::SAVEPRM_ACHI_SKILL, 5000000, Def::SAVESIZE_DWORD);
+    writer.GetClick(GAME::SAVECLK_TOTAL).SetString("987654321987654321");
+    writer.SetFlag(EventFlag::FLAG_CLEAR_HARD);
+    writer.SetFlag(EventFlag::FLAG_MONS_END);
+    ASSERT_TRUE(writer.SaveCookie());
+
+    CUserData reader = NewUser();
+    ASSERT_TRUE(LoadAll(reader));
+    EXPECT_TRUE(reader.IsExistSaveData());
+    EXPECT_FALSE(reader.IsBackup());
+    EXPECT_EQ(reader.GetByte(GAME::BYTEPRM_DIFFICULT), GAME::DF_HARD);
+    EXPECT_EQ(reader.GetByte(GAME::BYTEPRM_UPG_GOLD), 9);
+    EXPECT_EQ(reader.GetPrm(GAME::SAVEPRM_ACHI_SKILL), 5000000);
+    EXPECT_EQ(reader.GetClick(GAME::SAVECLK_TOTAL).GetString(), u"987,654,321,987,654,321");
+    EXPECT_EQ(reader.GetFlagCount(0, 99), 3);
+}
+
+TEST(CUserData, NothingStoredGivesFirstPlay) {
+    MemoryPlatform mp;
+    CUserData user = NewUser();
+    EXPECT_FALSE(LoadAll(user));
+    ExpectFirstPlay(user);
+    EXPECT_FALSE(user.IsLoadError());
+}
+
+TEST(CUserData, VersionZeroFallsBackToTheBackup) {
+    MemoryPlatform mp;
+    StoreProgress(mp, kBackup, 3);
+    StoreProgress(mp, kMain, 4);
+    Patch(mp, kMain, kVersionAt, 0);
+    CUserData user = NewUser();
+    ASSERT_TRUE(LoadAll(user));
+    EXPECT_TRUE(user.IsBackup());
+    EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), 3);
+}
+
+TEST(CUserData, AWrongFlagHeaderMakesTheRecordUnreadable) {
+    MemoryPlatform mp;
+    StoreProgress(mp, kMain, 4);
+    Patch(mp, kMain, kHeaderAt, 20);
+    CUserData user = NewUser();
+    EXPECT_FALSE(LoadAll(user));
+    EXPECT_EQ(mp.debugLines, std::vector<std::string>{"Save Error"});
+    // Not the stored progress paired with first-play flags: all of it is first play.
+    ExpectFirstPlay(user);
+
+    StoreProgress(mp, kBackup, 2);
+    CUserData again = NewUser();
+    ASSERT_TRUE(LoadAll(again));
+    EXPECT_EQ(again.GetByte(GAME::BYTEPRM_JK_COUNT), 2);
+    EXPECT_TRUE(again.GetFlag(EventFlag::FLAG_TUTORIAL));
+}
+
+TEST(CUserData, StoredValuesOutOfRangeTakeTheirFirstPlayValue) {
+    const struct {
+        const char* name;
+        int at, value;
+    } cases[] = {
+        {"normal top stage 12",    kByteAt + GAME::BYTEPRM_MAX_STAGE_N, 12},
+        {"hard top stage 40",      kByteAt + GAME::BYTEPRM_MAX_STAGE_H, 40},
+        {"difficulty 2",           kByteAt + GAME::BYTEPRM_DIFFICULT,   2},
+        {"stage 13",               kByteAt + GAME::BYTEPRM_STAGE,       13},
+        {"party of 0",             kByteAt + GAME::BYTEPRM_JK_COUNT,    0},
+        {"party of 5",             kByteAt + GAME::BYTEPRM_JK_COUNT,    5},
+        {"shot level 0",           kByteAt + GAME::BYTEPRM_PL1_SHOT_LV, 0},
+        {"potion level 10",        kByteAt + GAME::BYTEPRM_PL4_POTION_LV, 10},
+        {"vehicle gold level 63",  kByteAt + GAME::BYTEPRM_UPG_GOLD,    63},
+    };
+    for (const auto& c : cases) {
+        MemoryPlatform mp;
+        StoreProgress(mp, kMain, 4);
+        Patch(mp, kMain, c.at, c.value);
+        CUserData user = NewUser();
+        ASSERT_TRUE(LoadAll(user)) << c.name;
+        int index = c.at - kByteAt;
+        EXPECT_EQ(user.GetByte(index), CUserData::INIT_BYTE_PRM[index]) << c.name;
+        // The rest of the record is kept.
+        EXPECT_EQ(user.GetClick(GAME::SAVECLK_GOLD).GetInt(), 123456) << c.name;
+        if (index != GAME::BYTEPRM_JK_COUNT) {
+            EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), 4) << c.name;
+        }
+        if (index != GAME::BYTEPRM_MAX_STAGE_N) {
+            EXPECT_EQ(user.GetByte(GAME::BYTEPRM_MAX_STAGE_N), 7) << c.name;
+        }
+    }
+}
+
+TEST(CUserData, AGoldLimbAbove999TakesTheFirstPlayGold) {
+    MemoryPlatform mp;
+    StoreProgress(mp, kMain, 4);
+    Patch(mp, kMain, kGoldAt + 1, 63);  // limb 0 becomes 4,032 + its low group
+    CUserData user = NewUser();
+    ASSERT_TRUE(LoadAll(user));
+    EXPECT_EQ(user.GetClick(GAME::SAVECLK_GOLD).GetInt(), 100);
+    EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), 4);
+}
+
+TEST(CUserData, ARefusedWriteFailsAndKeepsTheStoredProgress) {
+    MemoryPlatform mp;
+    StoreProgress(mp, kMain, 3);
+    const std::string before = mp.Stored(kMain);
+    for (bool failOpen : {false, true}) {
+        mp.storage.failFlush = !failOpen;
+        mp.storage.failOpen = failOpen;
+        CUserData user = NewUser();
+        user.SetByte(GAME::BYTEPRM_JK_COUNT, 1);
+        EXPECT_FALSE(user.SaveCookie()) << failOpen;
+        EXPECT_FALSE(user.IsExistSaveData()) << failOpen;
+        EXPECT_EQ(mp.StoreLines().back(), "store " + kMain + " fail");
+    }
+    mp.storage.failFlush = mp.storage.failOpen = false;
+    EXPECT_EQ(mp.Stored(kMain), before);
+    CUserData user = NewUser();
+    ASSERT_TRUE(LoadAll(user));
+    EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), 3);
+}
+
+TEST(CUserData, AStoreThatCannotBeOpenedAtStartUpIsALoadError) {
+    MemoryPlatform mp;
+    StoreProgress(mp, kMain, 3);
+    mp.storage.failOpen = true;
+    CUserData user = NewUser();
+    EXPECT_FALSE(LoadAll(user));
+    EXPECT_TRUE(user.IsLoadError());
+    ExpectFirstPlay(user);
+}
+
+TEST(CUserData, SettersKeepValuesInTheirFields) {
+    CUserData user;
+    user.SetByte(GAME::BYTEPRM_STAGE, 70);
+    EXPECT_EQ(user.GetByte(GAME::BYTEPRM_STAGE), 63);
+    user.SetByte(GAME::BYTEPRM_COUNT, 5);
+    EXPECT_EQ(user.GetByte(GAME::BYTEPRM_COUNT), 0);
+    user.AddPrmLimit(GAME::SAVEPRM_ACHI_ITEM, 10, 7);
+    EXPECT_EQ(user.GetPrm(GAME::SAVEPRM_ACHI_ITEM), 7);
+    user.SetPrm(GAME::SAVEPRM_ACHI_ITEM, Def::SAVESIZE_DWORD + 1);
+    EXPECT_EQ(user.GetPrm(GAME::SAVEPRM_ACHI_ITEM), Def::SAVESIZE_DWORD);
+    EXPECT_FALSE(user.SubPrm(GAME::SAVEPRM_ACHI_PLAY, 1));
+    // The big numbers are the record's own.
+    user.AddClick(GAME::SAVECLK_GOLD, CClickNumber(50));
+    EXPECT_FALSE(user.SubClick(GAME::SAVECLK_GOLD, CClickNumber(151)));
+    EXPECT_EQ(user.GetClick(GAME::SAVECLK_GOLD).GetInt(), 150);
+}
