@@ -145,10 +145,12 @@ bool IsWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e9; }
 }  // namespace
 
 Rect Rect::Intersect(const Rect& o) const {
-    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
-    int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
-    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
-    return {x0, y0, x1 - x0, y1 - y0};
+    // In 64 bits, so a rectangle reaching past the int range cannot overflow.
+    long long x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    long long x1 = std::min<long long>(0LL + x + w, 0LL + o.x + o.w);
+    long long y1 = std::min<long long>(0LL + y + h, 0LL + o.y + o.h);
+    if (x1 <= x0 || y1 <= y0) return {int(x0), int(y0), 0, 0};
+    return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
 }
 
 Matrix Matrix::Then(const Matrix& outer) const {

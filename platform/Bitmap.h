@@ -5,19 +5,22 @@
 // bitmaps the game was designed against; compositing premultiplies
 // internally. Every operation clips against both bitmaps.
 //
-// The arithmetic, fixed here once (sa, da: source and destination alpha, s, d:
-// straight channels, all 0..255; "round" is to the nearest integer):
+// The arithmetic, fixed here once (sa, da: source and destination alpha; s, d:
+// straight channels; all 0..255; "round" is to the nearest integer):
 //   colour transform  c' = clamp(round(c * mul + off), 0, 255), alpha likewise,
 //                     applied to the (sampled) source before blending;
-//   result alpha      a = round(sa + da * (255 - sa) / 255) for every blend;
-//   Normal            c = round((s*sa*255 + d*da*(255 - sa)) / (a exact * 255)),
-//                     i.e. premultiplied source-over turned back into straight;
-//   Add, Subtract     premultiplied d*da ± s*sa, turned back into straight and
-//                     clamped to 0..255 (on an opaque destination: d ± s*sa/255);
+//   result alpha      A = sa*255 + da*(255 - sa) (exact, 255 times the alpha),
+//                     stored as round(A / 255), for every blend;
+//   Normal            c = round((s*sa*255 + d*da*(255 - sa)) / A): premultiplied
+//                     source-over turned back into straight;
+//   Add, Subtract     c = clamp(round((d*da ± s*sa)*255 / A), 0, 255): the
+//                     premultiplied sum or difference turned back into straight
+//                     (on an opaque destination: d ± round(s*sa/255), clamped);
 //   sa = 0            leaves the destination pixel untouched, whatever the blend.
 // Coverage: a destination pixel is drawn when its centre maps inside the source.
 // Nearest sampling takes the source pixel under that point; smoothing is bilinear
-// on premultiplied pixels between source pixel centres, clamped at the edges.
+// on premultiplied pixels between source pixel centres (weights in 1/256 steps),
+// clamped at the edges, so whole-pixel moves at scale 1 change nothing.
 #include <cstdint>
 #include <vector>
 

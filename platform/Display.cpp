@@ -25,9 +25,13 @@ void DisplayObject::LocalToGlobal(double lx, double ly, double& gx, double& gy) 
 }
 
 bool DisplayObject::HitTestPoint(double gx, double gy) const {
+    return BoxHit(0, 0, ContentWidth(), ContentHeight(), gx, gy);
+}
+
+bool DisplayObject::BoxHit(double l, double t, double r, double b, double gx, double gy) const {
     double x0, y0, x1, y1;
-    LocalToGlobal(0, 0, x0, y0);
-    LocalToGlobal(ContentWidth(), ContentHeight(), x1, y1);
+    LocalToGlobal(l, t, x0, y0);
+    LocalToGlobal(r, b, x1, y1);
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
     return gx >= x0 && gx < x1 && gy >= y0 && gy < y1;
@@ -141,7 +145,8 @@ const Bitmap& TextField::Rendered(int& x, int& y) const {
             if (format_.align == TextAlign::Center) left = std::floor((width - tw) / 2);
             if (format_.align == TextAlign::Right) left = std::floor(width - kGutter - tw);
             left = std::max<double>(left, kGutter);  // too long: keep its start in view
-            Rect field{0, 0, int(std::ceil(width)), int(std::ceil(height))};
+            auto extent = [](double v) { return int(std::clamp(std::ceil(v), 0.0, 1e6)); };
+            Rect field{0, 0, extent(width), extent(height)};
             Rect ink = f->InkBounds(text_, left, kGutter, format_.size, format_.bold).Intersect(field);
             if (!ink.Empty()) {
                 r.image = Bitmap(ink.w, ink.h);
@@ -197,13 +202,8 @@ void Clip::ContentBounds(double& left, double& top, double& right, double& botto
 
 bool Clip::HitTestPoint(double gx, double gy) const {
     double l, t, r, b;
-    Clip::ContentBounds(l, t, r, b);
-    double x0, y0, x1, y1;
-    LocalToGlobal(l, t, x0, y0);
-    LocalToGlobal(r, b, x1, y1);
-    if (x0 > x1) std::swap(x0, x1);
-    if (y0 > y1) std::swap(y0, y1);
-    return gx >= x0 && gx < x1 && gy >= y0 && gy < y1;
+    ContentBounds(l, t, r, b);
+    return BoxHit(l, t, r, b, gx, gy);
 }
 
 }  // namespace pf

@@ -44,6 +44,8 @@ public:
 
 protected:
     DisplayObject() = default;
+    // True when the stage point lies in the box (l, t)-(r, b) of this node's own units.
+    bool BoxHit(double l, double t, double r, double b, double gx, double gy) const;
 
 private:
     friend class Container;

@@ -259,6 +259,7 @@ TEST(BitmapDraw, ClipRectangle) {
         {{-5, -5, 7, 7}, 1},  // only (1, 1)
         {{3, 3, 0, 5}, 0},
         {{5, 0, 2, 6}, 0},    // right of the drawing
+        {{10, 10, std::numeric_limits<int>::max(), 5}, 0},  // reaching past the int range
     };
     for (const Case& c : cases)
         for (double scale : {1.0, 2.0, 1.5}) {

@@ -27,6 +27,17 @@ int Differences(const Bitmap& a, const Bitmap& b) {
     return n;
 }
 
+// A stage holding a container holding one bitmap node.
+struct Nested {
+    Stage stage;
+    Container box;
+    BitmapNode node;
+    explicit Nested(const Bitmap* b) : node(b) {
+        stage.AddChild(&box);
+        box.AddChild(&node);
+    }
+};
+
 }  // namespace
 
 TEST(RenderTree, PaintsChildrenInOrderAndRaisedOnReAdd) {
@@ -62,17 +73,13 @@ TEST(RenderTree, AlphaMultipliesDownAndVisibilityHides) {
     };
     Bitmap white(1, 1, W);
     for (const Case& c : cases) {
-        Stage stage;
-        Container box;
-        BitmapNode node(&white);
-        stage.AddChild(&box);
-        box.AddChild(&node);
-        box.alpha = c.parentAlpha;
-        node.alpha = c.childAlpha;
-        box.visible = c.parentVisible;
-        node.visible = c.childVisible;
+        Nested t(&white);
+        t.box.alpha = c.parentAlpha;
+        t.node.alpha = c.childAlpha;
+        t.box.visible = c.parentVisible;
+        t.node.visible = c.childVisible;
         Bitmap frame(1, 1, K);
-        RenderTree(stage, frame);
+        RenderTree(t.stage, frame);
         EXPECT_EQ(Hex(frame.GetPixel(0, 0)), Hex(c.want)) << c.parentAlpha << " " << c.childAlpha;
     }
 }
@@ -95,18 +102,14 @@ TEST(RenderTree, RootsOwnTransformIsReplacedByTheMatrix) {
 
 TEST(RenderTree, TransformsConcatenate) {
     Bitmap dot(1, 1, W);
-    Stage stage;
-    Container box;
-    BitmapNode node(&dot);
-    stage.AddChild(&box);
-    box.AddChild(&node);
-    box.x = 2;
-    box.y = 1;
-    box.scaleX = box.scaleY = 2;
-    node.x = 1;
-    node.y = 1;
+    Nested t(&dot);
+    t.box.x = 2;
+    t.box.y = 1;
+    t.box.scaleX = t.box.scaleY = 2;
+    t.node.x = 1;
+    t.node.y = 1;
     Bitmap frame(8, 8);
-    RenderTree(stage, frame, Matrix{1, 1, 0, 1});  // the whole stage one pixel down
+    RenderTree(t.stage, frame, Matrix{1, 1, 0, 1});  // the whole stage one pixel down
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(frame.GetPixel(x, y) != 0, x >= 4 && x < 6 && y >= 4 && y < 6) << x << "," << y;
@@ -114,17 +117,13 @@ TEST(RenderTree, TransformsConcatenate) {
 
 TEST(RenderTree, ColorTransformsConcatenateWithoutClampingBetween) {
     Bitmap px(1, 1, 0xFFC80000);  // red 200
-    Stage stage;
-    Container box;
-    BitmapNode node(&px);
-    stage.AddChild(&box);
-    box.AddChild(&node);
-    node.colorTransform.rOff = 100;   // 300, kept
-    box.colorTransform.rMul = 0.5;    // 150
+    Nested t(&px);
+    t.node.colorTransform.rOff = 100;  // 300, kept
+    t.box.colorTransform.rMul = 0.5;   // 150
     ColorTransform outer;
     outer.gOff = 16;
     Bitmap frame(1, 1, K);
-    RenderTree(stage, frame, Matrix{}, outer);
+    RenderTree(t.stage, frame, Matrix{}, outer);
     EXPECT_EQ(Hex(frame.GetPixel(0, 0)), Hex(0xFF961000));
 }
 
@@ -140,15 +139,11 @@ TEST(RenderTree, BlendAppliesToTheSubtree) {
         {Blend::Add,      Blend::Subtract, 0xFF000000},  // the node's own blend wins
     };
     for (const Case& c : cases) {
-        Stage stage;
-        Container box;
-        BitmapNode node(&grey);
-        stage.AddChild(&box);
-        box.AddChild(&node);
-        box.blend = c.boxBlend;
-        node.blend = c.nodeBlend;
+        Nested t(&grey);
+        t.box.blend = c.boxBlend;
+        t.node.blend = c.nodeBlend;
         Bitmap frame(1, 1, 0xFF505050);
-        RenderTree(stage, frame);
+        RenderTree(t.stage, frame);
         EXPECT_EQ(Hex(frame.GetPixel(0, 0)), Hex(c.want));
     }
 }
