@@ -1,19 +1,189 @@
-// Placeholder: the full bitmap operations replace this.
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace pf {
 
+namespace {
+
+// Nearest-integer x / 255 for x >= 0 (255 is odd, so there are no ties).
+inline uint32_t Div255(uint32_t x) { return (x + 127) / 255; }
+
+inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+inline uint8_t ClampRound(double v) {
+    if (!(v > 0)) return 0;  // also NaN
+    if (v >= 255) return 255;
+    return static_cast<uint8_t>(std::floor(v + 0.5));
+}
+
+// One straight channel of the result, given the exact result alpha times 255 (`A`).
+template <Blend B>
+inline uint32_t Channel(uint32_t s, uint32_t d, uint32_t sa, uint32_t da, uint32_t A) {
+    if constexpr (B == Blend::Normal) {
+        return (s * sa * 255 + d * da * (255 - sa) + A / 2) / A;
+    } else if constexpr (B == Blend::Add) {
+        return std::min<uint32_t>(255, ((d * da + s * sa) * 255 + A / 2) / A);
+    } else {
+        int c = (static_cast<int>(d * da) - static_cast<int>(s * sa)) * 255;
+        return c <= 0 ? 0 : (static_cast<uint32_t>(c) + A / 2) / A;
+    }
+}
+
+template <Blend B>
+inline uint32_t BlendT(uint32_t dst, uint32_t src) {
+    uint32_t sa = src >> 24;
+    if (sa == 0) return dst;
+    if constexpr (B == Blend::Normal)
+        if (sa == 255) return src;
+    uint32_t da = dst >> 24;
+    uint32_t sr = (src >> 16) & 255, sg = (src >> 8) & 255, sb = src & 255;
+    uint32_t dr = (dst >> 16) & 255, dg = (dst >> 8) & 255, db = dst & 255;
+    if (da == 255) {  // the common case: the same formulas with A = 255 * 255
+        if constexpr (B == Blend::Normal) {
+            uint32_t ia = 255 - sa;
+            return Pack(255, Div255(sr * sa + dr * ia), Div255(sg * sa + dg * ia), Div255(sb * sa + db * ia));
+        } else if constexpr (B == Blend::Add) {
+            return Pack(255, std::min<uint32_t>(255, dr + Div255(sr * sa)),
+                        std::min<uint32_t>(255, dg + Div255(sg * sa)),
+                        std::min<uint32_t>(255, db + Div255(sb * sa)));
+        } else {
+            auto sub = [sa](uint32_t d, uint32_t s) {
+                uint32_t k = Div255(s * sa);
+                return d > k ? d - k : 0;
+            };
+            return Pack(255, sub(dr, sr), sub(dg, sg), sub(db, sb));
+        }
+    }
+    uint32_t A = sa * 255 + da * (255 - sa);  // result alpha, times 255, exact
+    return Pack(Div255(A), Channel<B>(sr, dr, sa, da, A), Channel<B>(sg, dg, sa, da, A),
+                Channel<B>(sb, db, sa, da, A));
+}
+
+// The colour transform as four 256-entry tables (exact, and cheap per pixel).
+struct ColorLut {
+    uint8_t a[256], r[256], g[256], b[256];
+    explicit ColorLut(const ColorTransform& ct) {
+        for (int i = 0; i < 256; ++i) {
+            a[i] = ClampRound(i * ct.aMul + ct.aOff);
+            r[i] = ClampRound(i * ct.rMul + ct.rOff);
+            g[i] = ClampRound(i * ct.gMul + ct.gOff);
+            b[i] = ClampRound(i * ct.bMul + ct.bOff);
+        }
+    }
+    uint32_t operator()(uint32_t p) const {
+        return Pack(a[p >> 24], r[(p >> 16) & 255], g[(p >> 8) & 255], b[p & 255]);
+    }
+};
+
+// Which source pixels each covered destination pixel of one axis reads.
+// Nearest uses i0; bilinear mixes i0 and i1 with weight w1 / 256 on i1.
+struct Axis {
+    int first = 0;  // first covered destination pixel
+    std::vector<int> i0, i1;
+    std::vector<uint16_t> w1;
+    int Count() const { return static_cast<int>(i0.size()); }
+};
+
+// Destination pixel p is covered when its centre p + 0.5 maps to u in [0, len).
+void MapAxis(double s, double t, int len, int areaStart, int areaLen, bool smooth, Axis& ax) {
+    ax.i0.clear();
+    ax.i1.clear();
+    ax.w1.clear();
+    double e0 = t, e1 = t + s * len;
+    if (e0 > e1) std::swap(e0, e1);
+    double lo = std::max<double>(areaStart, std::floor(e0 - 0.5) - 1);
+    double hi = std::min<double>(areaStart + areaLen, std::ceil(e1 - 0.5) + 1);
+    if (lo >= hi) return;
+    for (int p = static_cast<int>(lo); p < static_cast<int>(hi); ++p) {
+        double u = (p + 0.5 - t) / s;
+        if (!(u >= 0 && u < len)) {
+            if (!ax.i0.empty()) break;  // the mapping is monotonic: the span has ended
+            continue;
+        }
+        if (ax.i0.empty()) ax.first = p;
+        if (!smooth) {
+            ax.i0.push_back(std::min(len - 1, static_cast<int>(u)));
+            continue;
+        }
+        // Bilinear between pixel centres: u - 0.5 in source pixel units.
+        double c = u - 0.5, f = std::floor(c);
+        int w = static_cast<int>(std::lround((c - f) * 256));
+        int k = static_cast<int>(f);
+        if (w == 256) ++k, w = 0;
+        ax.i0.push_back(std::clamp(k, 0, len - 1));
+        ax.i1.push_back(std::clamp(k + 1, 0, len - 1));
+        ax.w1.push_back(static_cast<uint16_t>(w));
+    }
+}
+
+// Bilinear mix of four straight pixels on premultiplied values; weights sum to 65536.
+inline uint32_t Mix4(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uint32_t wx, uint32_t wy) {
+    const uint64_t w[4] = {uint64_t(256 - wx) * (256 - wy), uint64_t(wx) * (256 - wy),
+                           uint64_t(256 - wx) * wy, uint64_t(wx) * wy};
+    const uint32_t p[4] = {p00, p10, p01, p11};
+    uint64_t A = 0, R = 0, G = 0, Bc = 0;
+    for (int i = 0; i < 4; ++i) {
+        uint64_t wa = w[i] * (p[i] >> 24);
+        A += wa;
+        R += wa * ((p[i] >> 16) & 255);
+        G += wa * ((p[i] >> 8) & 255);
+        Bc += wa * (p[i] & 255);
+    }
+    uint32_t a = static_cast<uint32_t>((A + 32768) >> 16);
+    if (a == 0) return 0;
+    uint64_t h = A / 2;
+    return Pack(a, uint32_t((R + h) / A), uint32_t((G + h) / A), uint32_t((Bc + h) / A));
+}
+
+bool IsWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e9; }
+
+}  // namespace
+
 Rect Rect::Intersect(const Rect& o) const {
-    int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
-    int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
-    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
-    return {x0, y0, x1 - x0, y1 - y0};
+    // In 64 bits, so a rectangle reaching past the int range cannot overflow.
+    long long x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    long long x1 = std::min<long long>(0LL + x + w, 0LL + o.x + o.w);
+    long long y1 = std::min<long long>(0LL + y + h, 0LL + o.y + o.h);
+    if (x1 <= x0 || y1 <= y0) return {int(x0), int(y0), 0, 0};
+    return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
+
+Matrix Matrix::Then(const Matrix& outer) const {
+    return {outer.sx * sx, outer.sy * sy, outer.sx * tx + outer.tx, outer.sy * ty + outer.ty};
+}
+
+bool ColorTransform::IsIdentity() const {
+    return rMul == 1 && gMul == 1 && bMul == 1 && aMul == 1 && rOff == 0 && gOff == 0 && bOff == 0 &&
+           aOff == 0;
+}
+
+ColorTransform ColorTransform::Concat(const ColorTransform& in) const {
+    return {rMul * in.rMul,         gMul * in.gMul,         bMul * in.bMul,         aMul * in.aMul,
+            rMul * in.rOff + rOff, gMul * in.gOff + gOff, bMul * in.bOff + bOff, aMul * in.aOff + aOff};
+}
+
+uint32_t ColorTransform::Apply(uint32_t p) const {
+    return Pack(ClampRound((p >> 24) * aMul + aOff), ClampRound(((p >> 16) & 255) * rMul + rOff),
+                ClampRound(((p >> 8) & 255) * gMul + gOff), ClampRound((p & 255) * bMul + bOff));
+}
+
+uint32_t BlendPixel(uint32_t dst, uint32_t src, Blend blend) {
+    switch (blend) {
+        case Blend::Add: return BlendT<Blend::Add>(dst, src);
+        case Blend::Subtract: return BlendT<Blend::Subtract>(dst, src);
+        default: return BlendT<Blend::Normal>(dst, src);
+    }
 }
 
 Bitmap::Bitmap(int width, int height, uint32_t fill)
-    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(size_t(width_) * height_, fill) {}
+    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(size_t(width_) * height_, fill) {
+    if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+}
 
 uint32_t Bitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
@@ -29,8 +199,142 @@ void Bitmap::Fill(uint32_t argb) { std::fill(pixels_.begin(), pixels_.end(), arg
 
 void Bitmap::FillRect(const Rect& r, uint32_t argb) {
     Rect c = r.Intersect({0, 0, width_, height_});
-    for (int y = c.y; y < c.y + c.h; ++y)
-        std::fill_n(pixels_.begin() + long(y) * width_ + c.x, c.w, argb);
+    if (c.Empty()) return;
+    for (int y = c.y; y < c.y + c.h; ++y) std::fill_n(pixels_.begin() + long(y) * width_ + c.x, c.w, argb);
+}
+
+void Bitmap::CopyPixels(const Bitmap& src, const Rect& srcRect, int dx, int dy, bool mergeAlpha) {
+    Rect r = srcRect.Intersect({0, 0, src.width_, src.height_});
+    if (r.Empty()) return;
+    dx += r.x - srcRect.x;
+    dy += r.y - srcRect.y;
+    Rect d = Rect{dx, dy, r.w, r.h}.Intersect({0, 0, width_, height_});
+    if (d.Empty()) return;
+    if (mergeAlpha) {
+        Draw(src, Matrix{1, 1, double(dx - r.x), double(dy - r.y)}, {}, Blend::Normal, &d);
+        return;
+    }
+    Bitmap copy;
+    const Bitmap* s = &src;
+    if (&src == this) s = &(copy = src);  // overlapping rows of one bitmap
+    int sx = r.x + (d.x - dx), sy = r.y + (d.y - dy);
+    for (int y = 0; y < d.h; ++y)
+        std::memcpy(&pixels_[size_t(d.y + y) * width_ + d.x], &s->pixels_[size_t(sy + y) * s->width_ + sx],
+                    sizeof(uint32_t) * d.w);
+}
+
+namespace {
+
+// Scale 1, whole-pixel translation: the pattern blits of every frame.
+template <Blend B>
+void BlitOne(uint32_t* dst, int dw, const Bitmap& src, int ox, int oy, const Rect& area) {
+    Rect r = Rect{ox, oy, src.Width(), src.Height()}.Intersect(area);
+    if (r.Empty()) return;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const uint32_t* s = src.Pixels() + size_t(y - oy) * src.Width() + (r.x - ox);
+        uint32_t* d = dst + size_t(y) * dw + r.x;
+        for (int i = 0; i < r.w; ++i) d[i] = BlendT<B>(d[i], s[i]);
+    }
+}
+
+// Scale 2, whole-pixel translation: the half-resolution canvas shown on the stage.
+template <Blend B>
+void BlitTwo(uint32_t* dst, int dw, const Bitmap& src, int ox, int oy, const Rect& area) {
+    Rect r = Rect{ox, oy, src.Width() * 2, src.Height() * 2}.Intersect(area);
+    if (r.Empty()) return;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const uint32_t* s = src.Pixels() + size_t((y - oy) >> 1) * src.Width();
+        uint32_t* d = dst + size_t(y) * dw;
+        int x = r.x, end = r.x + r.w;
+        if ((x - ox) & 1) {  // a clip that starts on the right half of a source pixel
+            d[x] = BlendT<B>(d[x], s[(x - ox) >> 1]);
+            ++x;
+        }
+        for (; x + 1 < end; x += 2) {
+            uint32_t p = s[(x - ox) >> 1];
+            if constexpr (B == Blend::Normal) {
+                uint32_t a = p >> 24;
+                if (a == 255) {
+                    d[x] = d[x + 1] = p;
+                    continue;
+                }
+                if (a == 0) continue;
+            }
+            d[x] = BlendT<B>(d[x], p);
+            d[x + 1] = BlendT<B>(d[x + 1], p);
+        }
+        if (x < end) d[x] = BlendT<B>(d[x], s[(x - ox) >> 1]);
+    }
+}
+
+template <Blend B, bool Identity>
+void DrawNearest(uint32_t* dst, int dw, const Bitmap& src, const Axis& ax, const Axis& ay, const ColorLut* lut) {
+    for (int j = 0; j < ay.Count(); ++j) {
+        const uint32_t* s = src.Pixels() + size_t(ay.i0[j]) * src.Width();
+        uint32_t* d = dst + size_t(ay.first + j) * dw + ax.first;
+        for (int i = 0; i < ax.Count(); ++i) {
+            uint32_t p = s[ax.i0[i]];
+            if constexpr (!Identity) p = (*lut)(p);
+            d[i] = BlendT<B>(d[i], p);
+        }
+    }
+}
+
+template <Blend B>
+void DrawSmooth(uint32_t* dst, int dw, const Bitmap& src, const Axis& ax, const Axis& ay, const ColorLut& lut) {
+    for (int j = 0; j < ay.Count(); ++j) {
+        const uint32_t* r0 = src.Pixels() + size_t(ay.i0[j]) * src.Width();
+        const uint32_t* r1 = src.Pixels() + size_t(ay.i1[j]) * src.Width();
+        uint32_t wy = ay.w1[j];
+        uint32_t* d = dst + size_t(ay.first + j) * dw + ax.first;
+        for (int i = 0; i < ax.Count(); ++i) {
+            int x0 = ax.i0[i], x1 = ax.i1[i];
+            uint32_t p = Mix4(r0[x0], r0[x1], r1[x0], r1[x1], ax.w1[i], wy);
+            d[i] = BlendT<B>(d[i], lut(p));
+        }
+    }
+}
+
+template <Blend B>
+void DrawWith(uint32_t* dst, int dw, const Bitmap& src, const Matrix& m, const ColorTransform& ct,
+              const Rect& area, bool smoothing) {
+    bool identity = ct.IsIdentity();
+    bool whole = IsWhole(m.tx) && IsWhole(m.ty);
+    // At scale 1 and whole pixels, bilinear sampling hits pixel centres exactly.
+    if (identity && whole && m.sx == 1 && m.sy == 1)
+        return BlitOne<B>(dst, dw, src, int(m.tx), int(m.ty), area);
+    if (identity && whole && m.sx == 2 && m.sy == 2 && !smoothing)
+        return BlitTwo<B>(dst, dw, src, int(m.tx), int(m.ty), area);
+    // Reused between draws so a frame of blits allocates nothing.
+    thread_local Axis ax, ay;
+    MapAxis(m.sx, m.tx, src.Width(), area.x, area.w, smoothing, ax);
+    MapAxis(m.sy, m.ty, src.Height(), area.y, area.h, smoothing, ay);
+    if (ax.Count() == 0 || ay.Count() == 0) return;
+    ColorLut lut(ct);
+    if (smoothing) return DrawSmooth<B>(dst, dw, src, ax, ay, lut);
+    if (identity) return DrawNearest<B, true>(dst, dw, src, ax, ay, nullptr);
+    DrawNearest<B, false>(dst, dw, src, ax, ay, &lut);
+}
+
+}  // namespace
+
+void Bitmap::Draw(const Bitmap& src, const Matrix& m, const ColorTransform& ct, Blend blend, const Rect* clip,
+                  bool smoothing) {
+    if (src.IsEmpty() || IsEmpty()) return;
+    if (!std::isfinite(m.sx) || !std::isfinite(m.sy) || !std::isfinite(m.tx) || !std::isfinite(m.ty) ||
+        m.sx == 0 || m.sy == 0)
+        return;
+    Rect area{0, 0, width_, height_};
+    if (clip) area = area.Intersect(*clip);
+    if (area.Empty()) return;
+    Bitmap copy;
+    const Bitmap* s = &src;
+    if (&src == this) s = &(copy = src);  // drawing a bitmap into itself reads the old pixels
+    switch (blend) {
+        case Blend::Add: return DrawWith<Blend::Add>(Pixels(), width_, *s, m, ct, area, smoothing);
+        case Blend::Subtract: return DrawWith<Blend::Subtract>(Pixels(), width_, *s, m, ct, area, smoothing);
+        default: return DrawWith<Blend::Normal>(Pixels(), width_, *s, m, ct, area, smoothing);
+    }
 }
 
 }  // namespace pf

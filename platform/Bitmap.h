@@ -4,6 +4,23 @@
 // Pixels are stored straight (not premultiplied) as 0xAARRGGBB, like the
 // bitmaps the game was designed against; compositing premultiplies
 // internally. Every operation clips against both bitmaps.
+//
+// The arithmetic, fixed here once (sa, da: source and destination alpha; s, d:
+// straight channels; all 0..255; "round" is to the nearest integer):
+//   colour transform  c' = clamp(round(c * mul + off), 0, 255), alpha likewise,
+//                     applied to the (sampled) source before blending;
+//   result alpha      A = sa*255 + da*(255 - sa) (exact, 255 times the alpha),
+//                     stored as round(A / 255), for every blend;
+//   Normal            c = round((s*sa*255 + d*da*(255 - sa)) / A): premultiplied
+//                     source-over turned back into straight;
+//   Add, Subtract     c = clamp(round((d*da ± s*sa)*255 / A), 0, 255): the
+//                     premultiplied sum or difference turned back into straight
+//                     (on an opaque destination: d ± round(s*sa/255), clamped);
+//   sa = 0            leaves the destination pixel untouched, whatever the blend.
+// Coverage: a destination pixel is drawn when its centre maps inside the source.
+// Nearest sampling takes the source pixel under that point; smoothing is bilinear
+// on premultiplied pixels between source pixel centres (weights in 1/256 steps),
+// clamped at the edges, so whole-pixel moves at scale 1 change nothing.
 #include <cstdint>
 #include <vector>
 
@@ -16,11 +33,13 @@ struct Rect {
     Rect Intersect(const Rect& o) const;
 };
 
-// Scale-and-translate transform (the game never rotates). Negative scales mirror.
+// Scale-and-translate transform (the game never rotates): p' = (sx*x + tx, sy*y + ty).
+// Negative scales mirror.
 struct Matrix {
     double sx = 1, sy = 1, tx = 0, ty = 0;
-    // This transform applied after `inner`: result(p) = this(inner(p)).
+    // This transform followed by `outer`: result(p) = outer(this(p)).
     Matrix Then(const Matrix& outer) const;
+    bool IsIdentity() const { return sx == 1 && sy == 1 && tx == 0 && ty == 0; }
 };
 
 // c' = clamp(c * mul + off, 0, 255) per channel, applied to the source before blending.
@@ -28,8 +47,10 @@ struct ColorTransform {
     double rMul = 1, gMul = 1, bMul = 1, aMul = 1;
     double rOff = 0, gOff = 0, bOff = 0, aOff = 0;
     bool IsIdentity() const;
-    // The combined transform of `inner` followed by this one.
+    // The combined transform of `inner` followed by this one (no clamping in between).
     ColorTransform Concat(const ColorTransform& inner) const;
+    // One straight pixel through the transform.
+    uint32_t Apply(uint32_t argb) const;
 };
 
 enum class Blend { Normal, Add, Subtract };

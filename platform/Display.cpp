@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Font.h"
+#include "platform/Platform.h"
+
 namespace pf {
 
 DisplayObject::~DisplayObject() {
@@ -22,9 +25,13 @@ void DisplayObject::LocalToGlobal(double lx, double ly, double& gx, double& gy) 
 }
 
 bool DisplayObject::HitTestPoint(double gx, double gy) const {
+    return BoxHit(0, 0, ContentWidth(), ContentHeight(), gx, gy);
+}
+
+bool DisplayObject::BoxHit(double l, double t, double r, double b, double gx, double gy) const {
     double x0, y0, x1, y1;
-    LocalToGlobal(0, 0, x0, y0);
-    LocalToGlobal(ContentWidth(), ContentHeight(), x1, y1);
+    LocalToGlobal(l, t, x0, y0);
+    LocalToGlobal(r, b, x1, y1);
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
     return gx >= x0 && gx < x1 && gy >= y0 && gy < y1;
@@ -114,6 +121,89 @@ double Shape::ContentHeight() const {
     double b = 0;
     for (const auto& c : rects) b = std::max(b, c.y + c.h + c.strokeWidth / 2);
     return b;
+}
+
+double TextField::TextWidth() const {
+    const Font* f = FindFont(format_.font);
+    return f ? f->TextWidth(text_, format_.size) : 0;
+}
+
+double TextField::TextHeight() const {
+    const Font* f = FindFont(format_.font);
+    return f && !text_.empty() ? f->LineHeight(format_.size) : 0;
+}
+
+const Bitmap& TextField::Rendered(int& x, int& y) const {
+    const Font* f = FindFont(format_.font);
+    Raster& r = raster_;
+    if (!r.valid || r.text != text_ || !(r.format == format_) || r.font != f || r.width != width ||
+        r.height != height) {
+        r = Raster{true, text_, format_, f, width, height, Bitmap(), 0, 0};
+        if (f && !text_.empty()) {
+            double tw = f->TextWidth(text_, format_.size);
+            double left = kGutter;
+            if (format_.align == TextAlign::Center) left = std::floor((width - tw) / 2);
+            if (format_.align == TextAlign::Right) left = std::floor(width - kGutter - tw);
+            left = std::max<double>(left, kGutter);  // too long: keep its start in view
+            auto extent = [](double v) { return int(std::clamp(std::ceil(v), 0.0, 1e6)); };
+            Rect field{0, 0, extent(width), extent(height)};
+            Rect ink = f->InkBounds(text_, left, kGutter, format_.size, format_.bold).Intersect(field);
+            if (!ink.Empty()) {
+                r.image = Bitmap(ink.w, ink.h);
+                r.x = ink.x;
+                r.y = ink.y;
+                f->DrawText(r.image, text_, left, kGutter, format_.size, 0xFF000000 | format_.color, format_.bold,
+                            Matrix{1, 1, double(-ink.x), double(-ink.y)}, nullptr);
+            }
+        }
+    }
+    x = r.x;
+    y = r.y;
+    return r.image;
+}
+
+Clip::Clip(const ClipSymbol* symbol) : symbol_(symbol) {}
+
+std::unique_ptr<Clip> Clip::Create(const std::string& symbolName) {
+    const Assets* assets = Get().assets ? Get().assets : &Assets::Embedded();
+    const ClipSymbol* s = assets->Clip(symbolName);
+    return s ? std::make_unique<Clip>(s) : nullptr;
+}
+
+int Clip::TotalFrames() const { return symbol_ ? int(symbol_->frames.size()) : 0; }
+
+void Clip::GotoAndStop(int frame) { frame_ = std::clamp(frame, 1, std::max(1, TotalFrames())); }
+
+const ClipFrame* Clip::Frame() const {
+    if (frame_ > TotalFrames()) return nullptr;
+    return &symbol_->frames[size_t(frame_ - 1)];
+}
+
+void Clip::ContentBounds(double& left, double& top, double& right, double& bottom) const {
+    Container::ContentBounds(left, top, right, bottom);
+    // The symbol's nominal box, or the current frame's image when it has none.
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (symbol_ && symbol_->width > 0 && symbol_->height > 0) {
+        x1 = symbol_->width;
+        y1 = symbol_->height;
+    } else if (const ClipFrame* f = Frame(); f && !f->image.IsEmpty()) {
+        x0 = f->offsetX, y0 = f->offsetY;
+        x1 = x0 + f->image.Width(), y1 = y0 + f->image.Height();
+    } else {
+        return;
+    }
+    if (NumChildren() == 0) {
+        left = x0, top = y0, right = x1, bottom = y1;
+        return;
+    }
+    left = std::min(left, x0), top = std::min(top, y0);
+    right = std::max(right, x1), bottom = std::max(bottom, y1);
+}
+
+bool Clip::HitTestPoint(double gx, double gy) const {
+    double l, t, r, b;
+    ContentBounds(l, t, r, b);
+    return BoxHit(l, t, r, b, gx, gy);
 }
 
 }  // namespace pf

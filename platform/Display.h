@@ -44,6 +44,8 @@ public:
 
 protected:
     DisplayObject() = default;
+    // True when the stage point lies in the box (l, t)-(r, b) of this node's own units.
+    bool BoxHit(double l, double t, double r, double b, double gx, double gy) const;
 
 private:
     friend class Container;
@@ -69,7 +71,7 @@ public:
     bool HitTestPoint(double gx, double gy) const override;
 
     // Bounds of the content in own units (children's boxes under their transforms).
-    void ContentBounds(double& left, double& top, double& right, double& bottom) const;
+    virtual void ContentBounds(double& left, double& top, double& right, double& bottom) const;
 
 private:
     std::vector<DisplayObject*> children_;
@@ -121,21 +123,37 @@ struct TextFormat {
     uint32_t color = 0x000000;  // 0xRRGGBB
     bool bold = false;
     TextAlign align = TextAlign::Left;
+    bool operator==(const TextFormat&) const = default;
 };
 
 // A single-line, non-editable text field. Text is UTF-16, as the game counts units.
+//
+// Placement: the line starts kGutter pixels from the left edge (left alignment),
+// ends kGutter pixels from the right edge (right), or is centred on the field's
+// width (centre), by its advance width, snapped down to a whole pixel; a line
+// wider than the field starts at the gutter and is cut at the field's edge. The
+// top of the line box is kGutter pixels below the top edge, and the baseline sits
+// at kGutter + the font's ascent. The font is found by name with FindFont.
 class TextField : public DisplayObject {
 public:
     double width = 100, height = 100;
+    // The format new text takes: setting the text, or appending to an empty field,
+    // gives the whole line this format.
     TextFormat defaultFormat;
 
-    void SetText(const std::u16string& text) { text_ = text; }
-    void AppendText(const std::u16string& text) { text_ += text; }
+    void SetText(const std::u16string& text) {
+        text_ = text;
+        format_ = defaultFormat;
+    }
+    void AppendText(const std::u16string& text) {
+        if (text_.empty()) format_ = defaultFormat;
+        text_ += text;
+    }
     const std::u16string& Text() const { return text_; }
     // Apply a format to the whole text (one format per line is all the game uses).
     void SetFormat(const TextFormat& f) { format_ = f; }
     const TextFormat& Format() const { return format_; }
-    // Width and height of the laid-out text in pixels (without the gutter).
+    // Width (sum of advances) and height (line height) of the text in pixels, without the gutter.
     double TextWidth() const;
     double TextHeight() const;
     // Keyboard focus goes back to the stage; fields never take input here.
@@ -144,14 +162,29 @@ public:
     double ContentWidth() const override { return width; }
     double ContentHeight() const override { return height; }
 
+    // The line as pixels in the field's own units, its top-left at (x, y) in the
+    // field; empty without a font or text. Kept until the text, format or size changes.
+    const Bitmap& Rendered(int& x, int& y) const;
+
     static constexpr int kGutter = 2;  // pixels between the field's edge and its text
 
 private:
     std::u16string text_;
     TextFormat format_;
+    struct Raster {
+        bool valid = false;
+        std::u16string text;
+        TextFormat format;
+        const void* font = nullptr;
+        double width = 0, height = 0;
+        Bitmap image;
+        int x = 0, y = 0;
+    };
+    mutable Raster raster_;
 };
 
 struct ClipSymbol;
+struct ClipFrame;
 
 // An instance of a clip symbol: numbered frames from 1, top-left origin.
 // Its children draw above the current frame and follow its transform.
@@ -166,8 +199,10 @@ public:
     int TotalFrames() const;
     const ClipSymbol* Symbol() const { return symbol_; }
 
-    double ContentWidth() const override;
-    double ContentHeight() const override;
+    // The current frame (null when the symbol has none), drawn at its offset below the children.
+    const ClipFrame* Frame() const;
+
+    void ContentBounds(double& left, double& top, double& right, double& bottom) const override;
     bool HitTestPoint(double gx, double gy) const override;
 
 private:

@@ -6,8 +6,14 @@
 
 namespace pf {
 
-// Draw `root` and its visible descendants over `target`'s current pixels.
-// `m` maps the root's parent space (stage units) to target pixels.
+// Draw `root`'s content and its visible descendants over `target`'s current pixels.
+// `m` maps the root's own space to target pixels and `ct` colours everything: the
+// root's own position, scale, alpha, colour transform, blend and visibility are
+// not applied (a capture of a node draws what it holds, wherever it sits). Below
+// the root, matrices and colour transforms (alpha included) concatenate down the
+// tree, and a node's blend other than Normal applies to its whole subtree.
+// `smoothing` turns on bilinear sampling for every bitmap (a BitmapNode can ask
+// for it on its own); `clip` is in target pixels.
 void RenderTree(const DisplayObject& root, Bitmap& target, const Matrix& m = {},
                 const ColorTransform& ct = {}, const Rect* clip = nullptr, bool smoothing = false);
 
