@@ -1,16 +1,104 @@
 #pragma once
 // Build switches and system constants shared by the whole program.
+//
+// Every member is fixed except EXECMODE, which the entry script sets once,
+// before anything else runs, to the build mode of the running binary.
 
 struct Def {
-    // Build mode: set once by the entry before anything else runs.
+    // Build switches.
     static inline int EXECMODE = -1;
     static constexpr int EXECMODE_WEB = 0;
     static constexpr int EXECMODE_ANDROID = 1;
     static constexpr int EXECMODE_IPHONE = 2;
     static constexpr bool DEBUG_MODE = false;
-
+    static constexpr bool BETA_MODE = false;
+    static constexpr bool ADVERTISE_MODE = true;
+    static constexpr bool IMAGE_CASH_MODE = true;
+    static constexpr int LOAD_IMAGE_COUNT = 4;
+    static constexpr int DISPLAY_SCALE = 100;
+    static constexpr int DOT_SCALE_SIZE = 2;
+    static constexpr char SYSTEM_VERSION[] = "1.0.1";
     static constexpr int LANG_JP = 0;
     static constexpr int LANG_EN = 1;
+    static constexpr int LIQ_IPHONE = 0;
+    static constexpr int LIQ_IPAD = 1;
+
+    // Advert band (before the screen sizes, which are derived from it).
+    static constexpr int AD_HEIGHT = 100;
+    static constexpr int TOP_AD_SIZE = AD_HEIGHT;
+    static constexpr int PHONE_TOP_AD_SIZE = TOP_AD_SIZE;
+    static constexpr int WEB_TOP_AD_SIZE = 0;
+    static constexpr int BOTTOM_AD_SIZE = 0;
+    static constexpr int UPDATE_AD_FRAME = 60 * 10 * 24;
+
+    // Screen geometry, full-resolution pixels.
+    static constexpr int SCR_PHONE_WIDTH = 450;
+    static constexpr int SCR_PHONE_HEIGHT = 800;
+    static constexpr int SCR_WEB_WIDTH = 584;
+    static constexpr int SCR_WEB_HEIGHT = 700;
+    static constexpr int SCR_WIDTH = 450;
+    static constexpr int SCR_HEIGHT = 800;
+    static constexpr int SCR_MIN_WIDTH = 450;
+    static constexpr int SCR_FULL_WIDTH = 584;
+    static constexpr int HALF_WIDTH = SCR_WIDTH >> 1;
+    static constexpr int HALF_HEIGHT = SCR_HEIGHT >> 1;
+    static constexpr int GAME_WIDTH = SCR_WIDTH;
+    static constexpr int GAME_HEIGHT = SCR_HEIGHT - (TOP_AD_SIZE + BOTTOM_AD_SIZE);
+    static constexpr int BMP_GAME_WIDTH = GAME_WIDTH >> 1;
+    static constexpr int BMP_GAME_HEIGHT = GAME_HEIGHT >> 1;
+    static constexpr int IMG_CHAR_COUNT = 176;
+
+    // Window, button and bar sizes, full-resolution pixels.
+    static constexpr int WINDOW_PADDING = 12;
+    static constexpr int WINDOW_MAX_WIDTH = SCR_MIN_WIDTH - 10;
+    static constexpr int WINDOW_TEXT_LENGTH = 12;
+    static constexpr int DEF_BUTTON_SIZE = 84;
+    static constexpr int DEF_BUTTON_PADDING = 10;
+    static constexpr int BUTTON_IMAGE_SIZE = 84;
+    static constexpr int EM_BUTTON_SIZE = 98;
+    static constexpr int VOLUME_BUTTON_SIZE = 54;
+    static constexpr int LOADBAR_XPOS = 16;
+    static constexpr int LOADBAR_YPOS = 120;
+    static constexpr int LOADBAR_WIDTH = SCR_WIDTH - 32;
+    static constexpr int LOADBAR_HEIGHT = 10;
+
+    // Time, in ticks.
+    static constexpr int SYSTEM_FRAME = 24;
+    static constexpr int FADE_FRAME = 20;
+
+    // Scene codes.
+    static constexpr int SCENA_TITLE = 1000;
+    static constexpr int SCENA_SUBFRAME = 1001;
+    static constexpr int SCENA_INIT = 1002;
+    static constexpr int SCENA_GAME = 1003;
+    static constexpr int SCENA_MAINMENU = 1004;
+    static constexpr int SCENA_EVENT = 1005;
+    static constexpr int SCENA_ACHIEVE = 1006;
+    static constexpr int SCENA_ZUKAN = 1007;
+    static constexpr int SCENA_CONFIG = 1008;
+    static constexpr int SCENA_HELP = 1009;
+    static constexpr int SCENA_ERROR = 1010;
+
+    // Bits of the system object's flag word.
+    static constexpr int SYS_SOUND_ON = 0x1;
+    static constexpr int SYS_MOUSE_DOWN = 0x2;
+    static constexpr int SYS_MOUSE_DOWNED = 0x4;
+    static constexpr int SYS_STOP_CONTROL = 0x8;
+    static constexpr int SYS_SAVE_MODIFIED = 0x20;
+    static constexpr int SYS_MOUSE_DBLCLICK = 0x40;
+    static constexpr int SYS_MOUSE_DBLCLICKED = 0x80;
+    static constexpr int SYS_WIN_CLEARMOUSE = 0x100;
+    static constexpr int SYS_LAST_KEYBOARD = 0x200;
+    static constexpr int SYS_NEW_GAME = 0x1000;
+    static constexpr int SYS_DRAW_CREDIT = 0x10000;
+    static constexpr int SYS_DEACTIVATE = 0x20000;
+    static constexpr int SYS_APPDEACTIVATE = 0x40000;
+    static constexpr int SYS_TUT_NO_CLOSE = 0x800000;
+    static constexpr int SYS_TUT_NO_ROTATE = 0x1000000;
+
+    // The phone builds are everything but the web page.
+    static bool IsWeb() { return EXECMODE == EXECMODE_WEB; }
+    static bool IsPhone() { return EXECMODE == EXECMODE_ANDROID || EXECMODE == EXECMODE_IPHONE; }
 
     // Largest values of a one-, two- and four-value save field.
     static constexpr int SAVESIZE_BYTE = 63;

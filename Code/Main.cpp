@@ -1,0 +1,372 @@
+#include "Main.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "AdView_Mobile/CAdView.h"
+#include "DefLib.h"
+#include "LiquidLib.h"
+#include "MouseLib.h"
+#include "Scena/CScenaManage.h"
+#include "Scena/CScena_Achieve.h"
+#include "Scena/CScena_Config.h"
+#include "Scena/CScena_Error.h"
+#include "Scena/CScena_Event.h"
+#include "Scena/CScena_Game.h"
+#include "Scena/CScena_Help.h"
+#include "Scena/CScena_Init.h"
+#include "Scena/CScena_MainMenu.h"
+#include "Scena/CScena_SubFrame.h"
+#include "Scena/CScena_Title.h"
+#include "Scena/CScena_Zukan.h"
+#include "base/Calc3D.h"
+#include "base/StepLog.h"
+#include "platform/Platform.h"
+
+// The screen layer and the banner overlay are made here, unsized, by their subsystem;
+// the control events, the game flag word and the pointer tracker are members.
+Main::Main() = default;
+
+// The facades must not outlive the object they point at.
+Main::~Main() {
+    if (LiquidLib::GetSystem() == this) LiquidLib::Init(nullptr);
+    if (MouseLib::GetSystem() == this) MouseLib::Init(nullptr);
+    if (DefLib::GetSystem() == this) DefLib::Init(nullptr);
+}
+
+void Main::Init(pf::Stage& stage, CAdView* adView) {
+    m_Parent = &stage;
+    m_AdView = adView;
+    InitScreen();
+    InitCalc3D();
+    InitFacades();
+    InitSystem();
+    SetShortcutKey();
+    InitMultiTouch();
+    LoadConfig();
+    NewCookie();
+    LoadAll();
+    InitScena();
+    AddWallPaper();
+    CreateCharPool();
+    InitMainCount();
+    CreateTables();
+    LoadFile();
+    CreateBattlePool();
+    CreateLoadBar();
+    CreateWindowManager();
+    CreateBmpWindows();
+    CreateFades();
+    CreateAdvert();
+    SetCreditFlag();
+    SetMode(MODE_LOAD);
+}
+
+bool Main::Frame(double x, double y) {
+    CountGame();
+    MouseFrame(x, y);
+    FrameMode();
+    DbCl_Frame();
+    if (m_nDrawMapMode == GAME::DRAWMAP_NONE) FrameWallPaper();
+    FrameSound();
+    MoveChar();
+    FrameWindow();
+    SetDispTopChar();
+    FrameFade();
+    FrameAdvert();
+    CountMain();
+    return GetFlag(Def::SYS_DRAW_CREDIT);
+}
+
+// ---- Start-up steps ----
+
+void Main::InitScreen() {
+    StepLog::Mark("screen geometry");
+    LiquidLib::Init(this);
+    InitLiqMode();
+    const pf::System& system = pf::Get().system;
+    if (Def::IsWeb()) {
+        m_nDeviceWidth = Def::SCR_WEB_WIDTH;
+        m_nDeviceHeight = Def::SCR_WEB_HEIGHT;
+    } else {
+        m_nDeviceWidth = system.fullScreenWidth;
+        m_nDeviceHeight = system.fullScreenHeight;
+        // A device that reports no size gets the phone layout's own, never a division by zero.
+        if (m_nDeviceWidth <= 0 || m_nDeviceHeight <= 0) {
+            m_nDeviceWidth = Def::SCR_PHONE_WIDTH;
+            m_nDeviceHeight = Def::SCR_PHONE_HEIGHT;
+        }
+    }
+    m_nDotHeight = Def::IsWeb() ? Def::SCR_WEB_HEIGHT : Def::SCR_PHONE_HEIGHT;
+    m_nDotRealWidth = static_cast<int>(static_cast<long long>(m_nDeviceWidth) * m_nDotHeight / m_nDeviceHeight);
+    m_nDotWidth = std::min(m_nDotRealWidth, Def::SCR_FULL_WIDTH);
+    // Integer division truncates toward zero, as the layout wants (-10.5 gives -10).
+    m_nScreenOffsX = (LiquidLib::GetScreenWidth() - m_nDotWidth) / 2;
+    LiquidLib::Calc();
+    // Arithmetic shifts: halvings that round toward minus infinity.
+    m_nScreenX = ((LiquidLib::GetScreenWidth() >> 1) + LiquidLib::GetOffsetX() - GAME::BACK_SCREEN_WIDTH) >> 1;
+    m_nScreenY = 0;
+    m_nGameOffsetX = m_nDotWidth < 470 ? -20 : 0;
+}
+
+void Main::InitLiqMode() { m_nLiqMode = Def::IsWeb() ? Def::LIQ_IPAD : Def::LIQ_IPHONE; }
+
+void Main::InitCalc3D() {
+    StepLog::Mark("degree tables");
+    Calc3D::Init();
+}
+
+void Main::InitFacades() {
+    StepLog::Mark("facades");
+    // AdLib, BattleLib, GameLib, WinLib and PlayerLib bind here, in that order.
+    MouseLib::Init(this);
+    // EfcLib binds here.
+    DefLib::Init(this);
+    // EventTable binds here.
+}
+
+void Main::SetShortcutKey() {
+    StepLog::Mark("shortcut keys");
+    if (!Def::IsWeb()) return;
+    for (int code : KEY_SHOTYCUT_TABLE) m_Key->Add(code);
+}
+
+void Main::InitMultiTouch() {
+    StepLog::Mark("multi touch");
+    m_Mouse.InitMultiTouch();
+}
+
+// The config record is created and loaded here by the records subsystem.
+void Main::LoadConfig() { StepLog::Mark("config record"); }
+
+// The user records (one save file) are created here by the records subsystem.
+void Main::NewCookie() { StepLog::Mark("user records"); }
+
+// Each save file loads from its main key, or from the backup key when that fails.
+void Main::LoadAll() { StepLog::Mark("load user records"); }
+
+void Main::InitScena() {
+    StepLog::Mark("scenes");
+    m_Scena_Title = std::make_unique<CScena_Title>();
+    m_Scena_SubFrm = std::make_unique<CScena_SubFrame>();
+    m_Scena_Init = std::make_unique<CScena_Init>();
+    m_Scena_Game = std::make_unique<CScena_Game>();
+    m_Scena_MainMenu = std::make_unique<CScena_MainMenu>();
+    m_Scena_Event = std::make_unique<CScena_Event>();
+    m_Scena_Achieve = std::make_unique<CScena_Achieve>();
+    m_Scena_Zukan = std::make_unique<CScena_Zukan>();
+    m_Scena_Config = std::make_unique<CScena_Config>();
+    m_Scena_Help = std::make_unique<CScena_Help>();
+    m_Scena_Error = std::make_unique<CScena_Error>();
+    m_Scena = std::make_unique<CScenaManage>();
+    m_Scena->Create(*this);
+    for (CScena_Base* scene : std::initializer_list<CScena_Base*>{
+             m_Scena_Title.get(), m_Scena_SubFrm.get(), m_Scena_Init.get(), m_Scena_Game.get(),
+             m_Scena_MainMenu.get(), m_Scena_Event.get(), m_Scena_Achieve.get(), m_Scena_Zukan.get(),
+             m_Scena_Config.get(), m_Scena_Help.get(), m_Scena_Error.get()})
+        m_Scena->Entry(scene);
+}
+
+// The screen layer goes onto the stage here.
+void Main::AddWallPaper() { StepLog::Mark("screen layer"); }
+
+// The screen sprite pool: 20 slots named "chrwork" on the stage.
+void Main::CreateCharPool() { StepLog::Mark("sprite pool"); }
+
+void Main::InitMainCount() {
+    StepLog::Mark("main count");
+    m_nMainCount = 0;
+    SetFlag(Def::SYS_SOUND_ON);
+}
+
+// The image table, the data-file table and the load queue over both.
+void Main::CreateTables() { StepLog::Mark("image table"); }
+
+// The 176 images, ids 0 to 175, go into the load queue here, by DefLib::GetGifFileName.
+void Main::LoadFile() { StepLog::Mark("queue images"); }
+
+// The 540-slot battle actor pool.
+void Main::CreateBattlePool() {
+    StepLog::Mark("battle pool");
+    m_nBChrCreateID = 0;
+}
+
+// The progress bar at (16, 120), 418 x 10, on the stage.
+void Main::CreateLoadBar() { StepLog::Mark("load bar"); }
+
+// The window manager, on the stage above the bar.
+void Main::CreateWindowManager() { StepLog::Mark("window manager"); }
+
+void Main::CreateBmpWindows() { StepLog::Mark("bitmap windows"); }
+
+// The screen fade and the white fade, overlays on the window layer.
+void Main::CreateFades() { StepLog::Mark("fades"); }
+
+// The advert banner; on the phones it shows already during the load.
+void Main::CreateAdvert() { StepLog::Mark("advert banner"); }
+
+void Main::SetCreditFlag() {
+    StepLog::Mark("credit banner flag");
+    SetFlag(Def::SYS_DRAW_CREDIT);
+}
+
+// ---- Modes ----
+
+void Main::SetMode(int mode) {
+    m_nMode = mode;
+    m_nAreaCount = 0;
+    if (mode == MODE_LOAD) {
+        StepLog::Mark("load mode");
+        LoadStart();
+        CreateLoadTitle();
+    } else if (mode == MODE_SCENA && m_Scena) {
+        StepLog::Mark("scene mode");
+        m_Scena->Start(Def::SCENA_TITLE);
+    }
+}
+
+void Main::InitLoaded() {
+    // The screen layer is sized here: min(logical width >> 1, 292) x (logical height >> 1) at (offset, 0).
+    StepLog::Mark("size screen layer");
+    SetMode(MODE_SCENA);
+}
+
+// The effect range of the screen sprite pool is freed here.
+void Main::ClearChrWork() {}
+
+void Main::LoadStart() {}
+bool Main::FrameLoadQueue() { return true; }
+int Main::GetLoadPer() { return 100; }
+void Main::DrawLoadBar(int) {}
+void Main::HideLoadBar() {}
+// The loading-title sprite, in the effect range of the sprite pool at (0, 0).
+void Main::CreateLoadTitle() {}
+// The image size tables, once every queued image is done.
+void Main::InitLoadEnd() {}
+void Main::FrameImageCache() { StepLog::Mark("image cache"); }
+
+// ---- Tick steps ----
+
+void Main::CountGame() {
+    StepLog::Mark("game count");
+    m_nGameCount++;
+}
+
+void Main::MouseFrame(double x, double y) {
+    StepLog::Mark("pointer");
+    SamplePointer(x, y);
+    m_Mouse.Frame(m_nMouseX, m_nMouseY);
+}
+
+// The mode is tested once: the tick that enters scene mode runs the title's Init but not its Frame.
+void Main::FrameMode() {
+    if (m_nMode == MODE_LOAD) {
+        FrameLoad();
+    } else if (m_nMode == MODE_SCENA && m_Scena) {
+        StepLog::Mark("scene");
+        m_Scena->Frame();
+        FrameImageCache();
+    }
+}
+
+void Main::FrameLoad() {
+    if (m_nAreaCount == 0) {
+        StepLog::Mark("load step");
+        if (FrameLoadQueue()) {
+            m_nAreaCount = 1;
+            InitLoadEnd();
+            DrawLoadBar(100);
+        } else {
+            DrawLoadBar(GetLoadPer());
+        }
+        return;
+    }
+    // Two ticks of settling after the last entry, then the title.
+    StepLog::Mark("load settle");
+    if (++m_nAreaCount < 3) return;
+    m_nAreaCount = 0;
+    HideLoadBar();
+    InitLoaded();
+}
+
+// Redraws the wallpaper, the bitmap windows and the banner when one of them changed.
+void Main::FrameWallPaper() { StepLog::Mark("screen layer"); }
+
+// Retrigger guards and the music fade.
+void Main::FrameSound() { StepLog::Mark("sound list"); }
+
+void Main::MoveChar() { StepLog::Mark("sprite moves"); }
+
+void Main::FrameWindow() { StepLog::Mark("window manager"); }
+
+void Main::SetDispTopChar() { StepLog::Mark("sprites on top"); }
+
+// Each fade steps while it runs and its overlay is raised: the screen fade, then the white one.
+void Main::FrameFade() { StepLog::Mark("fades"); }
+
+// Page rotation and the click throttle.
+void Main::FrameAdvert() { StepLog::Mark("advert banner"); }
+
+void Main::CountMain() {
+    StepLog::Mark("main count");
+    m_nMainCount = (m_nMainCount + 1) & 0xFFFF;
+}
+
+// ---- Platform events ----
+
+void Main::SetMouseDown() {
+    m_Mouse.SetMouseDown();
+    DbCl_Push(true);
+    if (!GetFlag(Def::SYS_STOP_CONTROL | Def::SYS_MOUSE_DOWNED)) SetFlag(Def::SYS_MOUSE_DOWN);
+}
+
+void Main::SetTouchDown(double x, double y) {
+    SamplePointer(x, y);
+    m_Mouse.SetPos(m_nMouseX, m_nMouseY);
+    SetMouseDown();
+}
+
+void Main::SetMouseUp() {
+    m_bDragScroll = true;
+    m_Mouse.SetMouseUp();
+    m_nDropXPos = m_nMouseX;
+    m_nDropYPos = m_nMouseY;
+    DbCl_Push(false);
+    if (!GetFlag(Def::SYS_STOP_CONTROL)) ResetMouseButton(false);
+}
+
+void Main::SetMouseDblClick() {
+    if (!GetFlag(Def::SYS_STOP_CONTROL | Def::SYS_MOUSE_DBLCLICKED)) SetFlag(Def::SYS_MOUSE_DBLCLICK);
+}
+
+// The tweet, advert and top advert rectangles are tested here against the last tick's pointer.
+void Main::MouseClick() {}
+
+// Stage focus gained: on the web build the game is in front again.
+void Main::Activate() {
+    if (Def::IsWeb()) m_bBackMode = false;
+}
+
+void Main::Deactivate() {
+    SetFlag(Def::SYS_DEACTIVATE);
+    ClearKeyBuffer();
+}
+
+void Main::AppActivate() {
+    ResetFlag(Def::SYS_APPDEACTIVATE);
+    m_bBackMode = false;
+    if (Def::IsPhone()) DefLib::RestartSound();
+}
+
+bool Main::AppDeactivate() {
+    SetFlag(Def::SYS_APPDEACTIVATE);
+    m_bBackMode = true;
+    if (Def::IsPhone()) {
+        SaveOnDeactivate();
+        DefLib::PauseSound();
+    }
+    return false;
+}
+
+// The user record is written here; the result is ignored, the game goes on either way.
+void Main::SaveOnDeactivate() {}

@@ -4,8 +4,17 @@
 // calls Init. Hosts call it once, after installing their platform.
 #include "platform/Host.h"
 
+class Main;
+
 namespace lumora {
 
 void EntryScript(pf::Mode mode);
+
+// The system object the entry script made; null before it ran and after ResetEntry.
+Main* EntryMain();
+
+// Ends the run the entry script started (tests): the platform's events are
+// unsubscribed, Main and the advert view are destroyed and the build mode is unset.
+void ResetEntry();
 
 }  // namespace lumora
