@@ -31,3 +31,21 @@ bench: build
 
 clean:
 	rm -rf build build-asan build-web
+
+# The web page (Emscripten). Its tools are installed by a script of its own,
+# on first use, so the desktop targets above stay quick.
+WEB_PORT ?= 8080
+
+.PHONY: web web-serve test-web
+
+web:
+	@scripts/install-web-deps.sh
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+web-serve: web
+	node web/serve.mjs build-web $(WEB_PORT)
+
+test-web: web
+	@scripts/install-web-deps.sh --test
+	node --test tests/web/page.test.mjs
