@@ -66,7 +66,7 @@ void RecordingWebView::Create(const Rect& area) {
 void RecordingWebView::Load(const std::string& url) {
     if (!created_) return;  // nothing to load into
     location_ = url;
-    Get().trace.Line("webview load", url);
+    Get().trace.Line("webview", "load " + url);
 }
 
 void RecordingWebView::Dispose() {

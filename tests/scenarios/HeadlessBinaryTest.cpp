@@ -73,11 +73,9 @@ TEST_F(HeadlessBinary, AMissingScriptOrABadOptionGivesStatusTwo) {
     EXPECT_EQ(bad.err, "lumora: --frames needs a number of ticks (0 or more), not 'many' (see lumora --help)\n");
 }
 
-TEST_F(HeadlessBinary, RecordsGoToTheDataFolder) {
-    BinaryRun run = RunLumora({"--headless", "--frames", "2", "--data", "records", "--trace", "trace.txt"}, dir_.string());
+TEST_F(HeadlessBinary, TheTraceCanGoToAFile) {
+    BinaryRun run = RunLumora({"--headless", "--frames", "2", "--trace", "trace.txt"}, dir_.string());
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(fs::is_directory(dir_ / "records"));
-    EXPECT_FALSE(fs::is_empty(dir_ / "records"));
     EXPECT_TRUE(fs::exists(dir_ / "trace.txt"));
     EXPECT_TRUE(run.out.empty());
 }

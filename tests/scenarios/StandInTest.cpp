@@ -1,10 +1,15 @@
 // Checks of the stand-in entry script; delete with entry/StandIn.*.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "entry/Entry.h"
 #include "entry/StandIn.h"
 #include "platform/Keys.h"
 #include "platform/backend/headless/HeadlessHost.h"
+#include "support/RunBinary.h"
 
 TEST(StandIn, DrawsPlaysAndStores) {
     pf::HeadlessHost host;
@@ -30,4 +35,20 @@ TEST(StandIn, ATapPlaysTheToneAndEscExits) {
     host.Step(10);
     EXPECT_TRUE(host.Exited());
     EXPECT_EQ(host.Tick(), 2);  // the exit came before tick 2 ran
+}
+
+TEST(StandIn, TheBinaryKeepsItsRecordInTheDataFolder) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("lumora-standin-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const char* runs : {"1", "2"}) {
+        BinaryRun run = RunLumora({"--headless", "--frames", "2", "--data", "records"}, dir.string());
+        ASSERT_EQ(run.status, 0) << run.err;
+        pf::FileStorage files((dir / "records").string());
+        pf::Fields fields;
+        bool exists = false;
+        ASSERT_TRUE(files.Read(lumora::StandIn::kRecord, fields, exists));
+        EXPECT_EQ(fields["runs"], runs);
+    }
+    fs::remove_all(dir);
 }
