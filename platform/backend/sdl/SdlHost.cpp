@@ -212,7 +212,12 @@ void SdlHost::Handle(const SDL_Event& e) {
     };
     double x = 0, y = 0;
     switch (e.type) {
-        case SDL_QUIT: running_ = false; break;
+        case SDL_QUIT:
+            // A phone app always goes to the background before it is closed,
+            // and the game saves there; closing the window does the same.
+            if (phone_ && !minimised_) call(ev.onDeactivate);
+            running_ = false;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: call(ev.onFocusIn); break;
