@@ -11,7 +11,10 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-play: build
+# Only the game itself, so the first start does not wait for the tests.
+play: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target lumora
 	./build/lumora $(ARGS)
 
 test-default: deps
