@@ -4,7 +4,11 @@
 #include <initializer_list>
 
 #include "AdView_Mobile/CAdView.h"
+#include "BattleLib.h"
+#include "CChrPrm.h"
 #include "DefLib.h"
+#include "EfcLib.h"
+#include "GameLib.h"
 #include "LiquidLib.h"
 #include "MouseLib.h"
 #include "Scena/CScenaManage.h"
@@ -22,6 +26,7 @@
 #include "base/Calc3D.h"
 #include "base/StepLog.h"
 #include "platform/Platform.h"
+#include "table/EventTable.h"
 
 // The screen layer and the banner overlay are made here, unsized, by their subsystem;
 // the control events, the game flag word and the pointer tracker are members.
@@ -30,6 +35,10 @@ Main::Main() = default;
 // The facades must not outlive the object they point at.
 Main::~Main() {
     if (LiquidLib::GetSystem() == this) LiquidLib::Init(nullptr);
+    if (BattleLib::GetSystem() == this) BattleLib::Init(nullptr);
+    if (GameLib::GetSystem() == this) GameLib::Init(nullptr);
+    if (EfcLib::GetSystem() == this) EfcLib::Init(nullptr);
+    if (EventTable::GetSystem() == this) EventTable::Init(nullptr);
     if (MouseLib::GetSystem() == this) MouseLib::Init(nullptr);
     if (DefLib::GetSystem() == this) DefLib::Init(nullptr);
 }
@@ -118,11 +127,14 @@ void Main::InitCalc3D() {
 
 void Main::InitFacades() {
     StepLog::Mark("facades");
-    // AdLib, BattleLib, GameLib, WinLib and PlayerLib bind here, in that order.
+    // AdLib binds here.
+    BattleLib::Init(this);
+    GameLib::Init(this);
+    // WinLib and PlayerLib bind here, in that order.
     MouseLib::Init(this);
-    // EfcLib binds here.
+    EfcLib::Init(this);
     DefLib::Init(this);
-    // EventTable binds here.
+    EventTable::Init(this);
 }
 
 void Main::SetShortcutKey() {
@@ -136,14 +148,22 @@ void Main::InitMultiTouch() {
     m_Mouse.InitMultiTouch();
 }
 
-// The config record is created and loaded here by the records subsystem.
-void Main::LoadConfig() { StepLog::Mark("config record"); }
+void Main::LoadConfig() {
+    StepLog::Mark("config record");
+    m_Config = std::make_unique<CConfigData>();
+    m_Config->LoadCookie();
+}
 
-// The user records (one save file) are created here by the records subsystem.
-void Main::NewCookie() { StepLog::Mark("user records"); }
+void Main::NewCookie() {
+    StepLog::Mark("user records");
+    CBaseSystem::NewCookie();
+}
 
 // Each save file loads from its main key, or from the backup key when that fails.
-void Main::LoadAll() { StepLog::Mark("load user records"); }
+void Main::LoadAll() {
+    StepLog::Mark("load user records");
+    GameLib::LoadAll();
+}
 
 void Main::InitScena() {
     StepLog::Mark("scenes");
@@ -170,8 +190,11 @@ void Main::InitScena() {
 // The screen layer goes onto the stage here.
 void Main::AddWallPaper() { StepLog::Mark("screen layer"); }
 
-// The screen sprite pool: 20 slots named "chrwork" on the stage.
-void Main::CreateCharPool() { StepLog::Mark("sprite pool"); }
+void Main::CreateCharPool() {
+    StepLog::Mark("sprite pool");
+    m_Char = std::make_unique<CChrManage>();
+    m_Char->Create(m_Parent, this, Def::MAX_CHAR, "chrwork");
+}
 
 void Main::InitMainCount() {
     StepLog::Mark("main count");
@@ -185,22 +208,39 @@ void Main::CreateTables() { StepLog::Mark("image table"); }
 // The 176 images, ids 0 to 175, go into the load queue here, by DefLib::GetGifFileName.
 void Main::LoadFile() { StepLog::Mark("queue images"); }
 
-// The 540-slot battle actor pool.
 void Main::CreateBattlePool() {
     StepLog::Mark("battle pool");
+    m_BChr = std::make_unique<CBChrManage>();
+    m_BChr->Create(this, Def::MAX_BCHAR);
     m_nBChrCreateID = 0;
 }
 
-// The progress bar at (16, 120), 418 x 10, on the stage.
-void Main::CreateLoadBar() { StepLog::Mark("load bar"); }
+// Drawn at the first load step, visible until the load is done.
+void Main::CreateLoadBar() {
+    StepLog::Mark("load bar");
+    m_Bar = std::make_unique<CLoadBar>();
+    m_Bar->Create(Def::LOADBAR_XPOS, Def::LOADBAR_YPOS, Def::LOADBAR_WIDTH, Def::LOADBAR_HEIGHT);
+    if (m_Parent) m_Parent->AddChild(m_Bar.get());
+}
 
 // The window manager, on the stage above the bar.
 void Main::CreateWindowManager() { StepLog::Mark("window manager"); }
 
 void Main::CreateBmpWindows() { StepLog::Mark("bitmap windows"); }
 
-// The screen fade and the white fade, overlays on the window layer.
-void Main::CreateFades() { StepLog::Mark("fades"); }
+// The screen fade and the white fade. Their overlays belong on the window layer; until the
+// window manager exists they go on the stage, which the window layer will cover.
+void Main::CreateFades() {
+    StepLog::Mark("fades");
+    pf::Container* layer = m_Parent;
+    m_Fade = std::make_unique<CFade>();
+    m_Fade->Create(layer, CChrPrm::PRM_FADE);
+    m_WFade = std::make_unique<CFade>();
+    m_WFade->Create(layer, CChrPrm::PRM_WFADE);
+    m_WFade->None();
+    m_Fade->DispTop();
+    m_WFade->DispTop();
+}
 
 // The advert banner; on the phones it shows already during the load.
 void Main::CreateAdvert() { StepLog::Mark("advert banner"); }
@@ -231,16 +271,25 @@ void Main::InitLoaded() {
     SetMode(MODE_SCENA);
 }
 
-// The effect range of the screen sprite pool is freed here.
-void Main::ClearChrWork() {}
+void Main::ClearChrWork() {
+    if (m_Char) m_Char->ClearScope(Def::CHRCLEAR_START, Def::CHRCLEAR_END);
+}
 
 void Main::LoadStart() {}
 bool Main::FrameLoadQueue() { return true; }
 int Main::GetLoadPer() { return 100; }
-void Main::DrawLoadBar(int) {}
-void Main::HideLoadBar() {}
-// The loading-title sprite, in the effect range of the sprite pool at (0, 0).
-void Main::CreateLoadTitle() {}
+void Main::DrawLoadBar(int percent) {
+    if (m_Bar) m_Bar->Draw(percent);
+}
+
+void Main::HideLoadBar() {
+    if (m_Bar) m_Bar->Show(false);
+}
+
+// It stays until the title screen clears the effect range.
+void Main::CreateLoadTitle() {
+    if (m_Char) m_Char->CreateWork(Def::SEARCH_EFC, CChrPrm::PRM_LOADTITLE, 0, 0);
+}
 // The image size tables, once every queued image is done.
 void Main::InitLoadEnd() {}
 void Main::FrameImageCache() { StepLog::Mark("image cache"); }
@@ -295,14 +344,27 @@ void Main::FrameWallPaper() { StepLog::Mark("screen layer"); }
 // Retrigger guards and the music fade.
 void Main::FrameSound() { StepLog::Mark("sound list"); }
 
-void Main::MoveChar() { StepLog::Mark("sprite moves"); }
+void Main::MoveChar() {
+    StepLog::Mark("sprite moves");
+    if (m_Char) m_Char->Move();
+}
 
 void Main::FrameWindow() { StepLog::Mark("window manager"); }
 
-void Main::SetDispTopChar() { StepLog::Mark("sprites on top"); }
+void Main::SetDispTopChar() {
+    StepLog::Mark("sprites on top");
+    if (m_Char) m_Char->SetDispTop();
+}
 
 // Each fade steps while it runs and its overlay is raised: the screen fade, then the white one.
-void Main::FrameFade() { StepLog::Mark("fades"); }
+void Main::FrameFade() {
+    StepLog::Mark("fades");
+    for (CFade* fade : {m_Fade.get(), m_WFade.get()}) {
+        if (!fade) continue;
+        if (fade->IsFade()) fade->Exe();
+        fade->DispTop();
+    }
+}
 
 // Page rotation and the click throttle.
 void Main::FrameAdvert() { StepLog::Mark("advert banner"); }
@@ -343,30 +405,21 @@ void Main::SetMouseDblClick() {
 void Main::MouseClick() {}
 
 // Stage focus gained: on the web build the game is in front again.
-void Main::Activate() {
-    if (Def::IsWeb()) m_bBackMode = false;
-}
+void Main::Activate() { GameLib::WebActivate(); }
 
 void Main::Deactivate() {
     SetFlag(Def::SYS_DEACTIVATE);
     ClearKeyBuffer();
+    GameLib::WebDeactivate();
 }
 
 void Main::AppActivate() {
     ResetFlag(Def::SYS_APPDEACTIVATE);
-    m_bBackMode = false;
-    if (Def::IsPhone()) DefLib::RestartSound();
+    GameLib::AppActivate();
 }
 
+// On the phones the user record is saved and the sound paused.
 bool Main::AppDeactivate() {
     SetFlag(Def::SYS_APPDEACTIVATE);
-    m_bBackMode = true;
-    if (Def::IsPhone()) {
-        SaveOnDeactivate();
-        DefLib::PauseSound();
-    }
-    return false;
+    return GameLib::AppDeactivate();
 }
-
-// The user record is written here; the result is ignored, the game goes on either way.
-void Main::SaveOnDeactivate() {}

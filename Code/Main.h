@@ -7,8 +7,11 @@
 
 #include "GAME.h"
 #include "base/CBaseSystem.h"
+#include "base/CBChrManage.h"
 #include "base/CCtrlEvtManage.h"
+#include "base/CFade.h"
 #include "base/CFlag.h"
+#include "base/CLoadBar.h"
 #include "base/CMouseManage.h"
 
 class CAdView;
@@ -86,6 +89,14 @@ public:
     std::unique_ptr<CScena_Config> m_Scena_Config;
     std::unique_ptr<CScena_Help> m_Scena_Help;
     std::unique_ptr<CScena_Error> m_Scena_Error;
+
+    // The battle actor pool, 540 slots.
+    std::unique_ptr<CBChrManage> m_BChr;
+    // The screen fade and the white fade.
+    std::unique_ptr<CFade> m_Fade;
+    std::unique_ptr<CFade> m_WFade;
+    // The start-up progress bar.
+    std::unique_ptr<CLoadBar> m_Bar;
 
     CCtrlEvtManage m_Ctrl;
     CFlag m_GameFlag;
@@ -168,9 +179,6 @@ private:
     void CreateLoadTitle();
     void InitLoadEnd();
     void FrameImageCache();
-
-    // The application's background and foreground on the phone builds.
-    void SaveOnDeactivate();
 
     int m_nMode = MODE_INIT;
     int m_nAreaCount = 0;

@@ -1,6 +1,7 @@
 #include "base/CBaseSystem.h"
 
 #include "DefLib.h"
+#include "GAME.h"
 #include "LiquidLib.h"
 #include "base/StepLog.h"
 
@@ -28,6 +29,38 @@ int CBaseSystem::GetRandTable() {
     m_nRandTPtr = (m_nRandTPtr + 1) % RND_TABLE_SIZE;
     return m_aRandT[m_nRandTPtr];
 }
+
+void CBaseSystem::NewCookie() {
+    m_aUser.clear();
+    for (int i = 0; i < GAME::SAVEDATA_COUNT; i++) {
+        m_aUser.push_back(std::make_unique<CUserData>());
+        m_aUser.back()->SetFileNo(i);
+    }
+}
+
+CUserData* CBaseSystem::GetSaveData(int slot) {
+    if (slot == -1) slot = m_nSaveFileNo;
+    return slot >= 0 && slot < static_cast<int>(m_aUser.size()) ? m_aUser[slot].get() : nullptr;
+}
+
+bool CBaseSystem::SaveCookie(bool backup) {
+    CUserData* user = GetSaveData();
+    return user && user->SaveCookie(backup);
+}
+
+bool CBaseSystem::LoadCookie(int slot) {
+    if (slot != -1) m_nSaveFileNo = slot;
+    CUserData* user = GetSaveData();
+    if (!user) return false;
+    if (user->LoadCookie()) return true;
+    return user->LoadCookie(true);
+}
+
+bool CBaseSystem::SaveConfig() { return m_Config && m_Config->SaveCookie(); }
+
+int CBaseSystem::GetVolume() const { return m_Config ? m_Config->GetVolume() : CConfigData::DEF_VOLUME; }
+
+bool CBaseSystem::SetVolume(int level) { return m_Config && m_Config->SetVolume(level); }
 
 std::string CBaseSystem::CreateChrID() { return "chrid_" + std::to_string(m_nChrCreateID++); }
 

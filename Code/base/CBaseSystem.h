@@ -8,7 +8,10 @@
 
 #include "Def.h"
 #include "base/CFlag.h"
+#include "base/CChrManage.h"
 #include "base/CKeyInput.h"
+#include "game/CConfigData.h"
+#include "game/CUserData.h"
 #include "platform/Display.h"
 #include "platform/Keys.h"
 
@@ -56,6 +59,26 @@ public:
     int m_nRandTPtr = -1;
 
     int m_nLiqMode = Def::LIQ_IPAD;
+
+    // The screen sprite pool: 20 slots on the stage.
+    std::unique_ptr<CChrManage> m_Char;
+
+    // The config record and the user records, one per save file.
+    std::unique_ptr<CConfigData> m_Config;
+    std::vector<std::unique_ptr<CUserData>> m_aUser;
+
+    // SAVEDATA_COUNT new user records, record i told its file number i.
+    void NewCookie();
+    // The user record of the slot, of the current one for -1; null outside the files.
+    CUserData* GetSaveData(int slot = -1);
+    // Writes the current record under its main key; true when storage took it.
+    bool SaveCookie(bool backup = false);
+    // Makes the slot current and reads it from the main key, or from the backup when that fails.
+    bool LoadCookie(int slot = -1);
+    bool SaveConfig();
+    int GetVolume() const;
+    // True when the level changed (the record then wrote itself).
+    bool SetVolume(int level);
 
     // The chr-id counter, the pointer, the random table, the sound list and the key table.
     void InitSystem();
