@@ -210,26 +210,31 @@ bool Assets::DecodeImage(const std::string& name, Bitmap& out) const {
     return DecodePicture(bytes->data(), bytes->size(), out);
 }
 
-const SoundData* Assets::Sound(const std::string& name) const {
-    auto cached = impl_->sounds.find(name);
-    if (cached != impl_->sounds.end()) return cached->second.get();
-    std::unique_ptr<SoundData> sound;
-    if (const std::vector<uint8_t>* bytes = Find(name)) {
-        sound = std::make_unique<SoundData>();
-        if (!DecodeWav(*bytes, *sound)) sound.reset();
+namespace {
+
+// The cached decoding of an entry: made on first use; failures are kept as null.
+template <class T, class Decode>
+const T* Cached(std::map<std::string, std::unique_ptr<T>>& cache, const std::vector<uint8_t>* bytes,
+                const std::string& name, Decode decode) {
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second.get();
+    std::unique_ptr<T> value;
+    if (bytes) {
+        value = std::make_unique<T>();
+        if (!decode(*bytes, *value)) value.reset();
     }
-    return impl_->sounds.emplace(name, std::move(sound)).first->second.get();
+    return cache.emplace(name, std::move(value)).first->second.get();
+}
+
+}  // namespace
+
+const SoundData* Assets::Sound(const std::string& name) const {
+    return Cached(impl_->sounds, Find(name), name, DecodeWav);
 }
 
 const ClipSymbol* Assets::Clip(const std::string& name) const {
-    auto cached = impl_->clips.find(name);
-    if (cached != impl_->clips.end()) return cached->second.get();
-    std::unique_ptr<ClipSymbol> clip;
-    if (const std::vector<uint8_t>* bytes = Find(name)) {
-        clip = std::make_unique<ClipSymbol>();
-        if (!DecodeClip(name, *bytes, *clip)) clip.reset();
-    }
-    return impl_->clips.emplace(name, std::move(clip)).first->second.get();
+    return Cached(impl_->clips, Find(name), name,
+                  [&](const std::vector<uint8_t>& bytes, ClipSymbol& clip) { return DecodeClip(name, bytes, clip); });
 }
 
 // Until the font rasteriser is part of the build (LUMORA_HAVE_FONT, set by

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ByteOut.h"
 #include "ImageFiles.h"
 #include "PaintKit.h"
 #include "Synth.h"
@@ -11,10 +12,6 @@
 namespace gen {
 
 namespace {
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i) & 255));
-}
 
 void FinishPattern(Canvas& c, Finish finish) {
     switch (finish) {

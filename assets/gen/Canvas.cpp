@@ -4,8 +4,6 @@ namespace gen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 int Channel(uint32_t c, int shift) { return int(c >> shift & 255); }
 
 int Clamp255(double v) { return v <= 0 ? 0 : v >= 255 ? 255 : int(v + 0.5); }

@@ -12,6 +12,8 @@
 
 namespace gen {
 
+inline constexpr double kPi = 3.14159265358979323846;
+
 constexpr uint32_t Rgb(int r, int g, int b, int a = 255) {
     return uint32_t(a) << 24 | uint32_t(r & 255) << 16 | uint32_t(g & 255) << 8 | uint32_t(b & 255);
 }

@@ -8,7 +8,6 @@ namespace gen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr uint32_t kPanel = Rgb(40, 60, 120), kPanelEdge = Rgb(150, 180, 255);
 
 enum class StateLook { Push, Radio };
@@ -247,14 +246,7 @@ void ClipHelpPage(Canvas& c, const ClipCell& cell) {
     auto turn = [&](double cx, double cy, int dir) {
         c.Circle(cx, cy, 20, Rgb(70, 130, 200));
         c.Ring(cx, cy, 19, 2, Rgb(170, 210, 255));
-        double start = dir > 0 ? -150 : -30, sweep = dir > 0 ? 230 : -230;
-        for (int i = 0; i <= 40; ++i) {
-            double a = (start + sweep * i / 40) * kPi / 180;
-            c.Circle(cx + std::sin(a) * 10, cy - std::cos(a) * 10, 2.2, kWhite);
-        }
-        double a = (start + sweep) * kPi / 180;
-        Pt tip{cx + std::sin(a) * 10, cy - std::cos(a) * 10}, along{std::cos(a) * dir, std::sin(a) * dir}, out{std::sin(a), -std::cos(a)};
-        c.Polygon({{tip.x + along.x * 7, tip.y + along.y * 7}, {tip.x + out.x * 6, tip.y + out.y * 6}, {tip.x - out.x * 6, tip.y - out.y * 6}}, kWhite);
+        TurnArrow(c, cx, cy, 10, 4.4, dir, kWhite);
     };
     if (cell.frame == 0) {
         turn(30, 82, -1);
@@ -316,22 +308,7 @@ void ClipTapHint(Canvas& c, const ClipCell& cell) {
     c.ResetTransform();
     c.Rect(0, 0, 195, 532, Rgb(255, 255, 255, 56));
     c.Rect(left ? 193 : 0, 0, 2, 532, Rgb(255, 255, 255, 160));
-    double cx = 97, cy = 266, r = 46;
-    int dir = left ? -1 : 1;
-    double start = dir > 0 ? -150 : -30, sweep = dir > 0 ? 240 : -240;
-    c.Fill(cx - r - 10, cy - r - 10, cx + r + 10, cy + r + 10,
-           [&](double x, double y) {
-               double d = std::hypot(x - cx, y - cy);
-               if (std::fabs(d - r) > 7) return false;
-               double a = std::atan2(x - cx, -(y - cy)) * 180 / kPi;
-               double rel = std::fmod((a - start) * dir + 720, 360);
-               return rel <= std::fabs(sweep);
-           },
-           [](double, double) { return Rgb(255, 240, 120, 235); });
-    double a = (start + sweep) * kPi / 180;
-    Pt tip{cx + std::sin(a) * r, cy - std::cos(a) * r}, along{std::cos(a) * dir, std::sin(a) * dir}, out{std::sin(a), -std::cos(a)};
-    c.Polygon({{tip.x + along.x * 22, tip.y + along.y * 22}, {tip.x + out.x * 16, tip.y + out.y * 16}, {tip.x - out.x * 16, tip.y - out.y * 16}},
-              Rgb(255, 240, 120, 235));
+    TurnArrow(c, 97, 266, 46, 14, left ? -1 : 1, Rgb(255, 240, 120, 235));
 }
 
 void ClipPointer(Canvas& c, const ClipCell& cell) {
@@ -371,8 +348,8 @@ void ClipSlip(Canvas& c, const ClipCell& cell) {
     c.RoundRect(8, 6, w - 16, 26, 6, WithAlpha(tone, 255));
     const char* const* text = english ? lines.en : lines.jp;
     Text(c, cell.font, text[0], 14, 9, 20, kWhite);
-    Text(c, cell.font, text[1], 12, 40, 20, Rgb(40, 30, 50), 0);
-    Text(c, cell.font, text[2], 12, 70, 20, Rgb(40, 30, 50), 0);
+    Text(c, cell.font, text[1], 12, 42, 18, Rgb(40, 30, 50), 0);
+    Text(c, cell.font, text[2], 12, 72, 18, Rgb(40, 30, 50), 0);
 }
 
 void ClipKeyHint(Canvas& c, const ClipCell& cell) {

@@ -5,6 +5,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "ByteOut.h"
+
 namespace gen {
 
 namespace {
@@ -141,11 +143,6 @@ void LzwEncode(const std::vector<uint8_t>& indices, int minCodeSize, std::vector
     bits.Put(clear, codeSize);
     bits.Put(end, minCodeSize + 1);
     bits.Finish();
-}
-
-void Put16(std::vector<uint8_t>& out, int v) {
-    out.push_back(uint8_t(v & 255));
-    out.push_back(uint8_t(v >> 8 & 255));
 }
 
 }  // namespace

@@ -2,17 +2,10 @@
 
 #include <stdexcept>
 
+#include "ByteOut.h"
 #include "platform/Assets.h"
 
 namespace gen {
-
-namespace {
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i) & 255));
-}
-
-}  // namespace
 
 void PackWriter::Add(const std::string& name, std::vector<uint8_t> bytes) {
     if (name.empty() || name.size() > 0xFFFF || !entries_.emplace(name, std::move(bytes)).second)

@@ -9,19 +9,6 @@ namespace gen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-void Setup(Canvas& c, const Cell& cell, double heading, double grid) {
-    AtCentre(c, cell, heading);
-    double s = std::min(cell.width, cell.height) / grid;
-    c.Scale(s, s);
-}
-
-Pt Toward(double heading, double r) {
-    double a = heading * kPi / 180;
-    return {std::sin(a) * r, -std::cos(a) * r};
-}
-
 void Eye(Canvas& c, double x, double y, double r, double look, uint32_t iris) {
     Pt p = Toward(look, r * 0.4);
     c.Circle(x, y, r, kWhite);
@@ -34,7 +21,7 @@ void Eye(Canvas& c, double x, double y, double r, double look, uint32_t iris) {
 void PaintVagulion(Canvas& c, const Cell& cell) {
     // A horned beetle lord; the ten facings look from 140 to 230 degrees.
     double look = 145 + cell.pattern * 10;
-    Setup(c, cell, 0, 76);
+    AtCentreOnGrid(c, cell, 0, 62);
     double bob = (cell.frame - 1) * 1.5;
     uint32_t shell = Rgb(70, 50, 130), plate = Rgb(120, 90, 200), horn = Rgb(230, 200, 120);
     for (double s : {-1.0, 1.0})
@@ -50,7 +37,7 @@ void PaintVagulion(Canvas& c, const Cell& cell) {
 
 void PaintLargeCore(Canvas& c, const Cell& cell) {
     // An armoured sphere; its gun port and lit core face the heading.
-    Setup(c, cell, cell.Heading(), 58);
+    AtCentreOnGrid(c, cell, cell.Heading(), 58);
     c.Circle(0, 0, 26, Rgb(110, 120, 140));
     for (int i = 0; i < 8; ++i) {
         Transform saved = c.GetTransform();
@@ -68,7 +55,7 @@ void PaintLargeCore(Canvas& c, const Cell& cell) {
 void PaintCrysis(Canvas& c, const Cell& cell) {
     // A crystal head; pattern 0 has the mouth closed, 1-4 open it wider.
     bool side = cell.style == 1;
-    Setup(c, cell, 0, 82);
+    AtCentreOnGrid(c, cell, 0, 82);
     double open = cell.pattern * 3.2;
     uint32_t gem = Rgb(200, 80, 220), light = Rgb(250, 170, 255);
     if (side) {
@@ -109,7 +96,7 @@ void PaintFlyingDisk(Canvas& c, const Cell& cell) {
 
 void PaintHoneycomb(Canvas& c, const Cell& cell) {
     // 0 closed, 1-4 shaking while its cells open.
-    Setup(c, cell, 0, 64);
+    AtCentreOnGrid(c, cell, 0, 64);
     int p = cell.pattern;
     double shake = p == 0 ? 0 : (p % 2 ? 1.5 : -1.5);
     c.Translate(shake, 0);
@@ -127,7 +114,7 @@ void PaintHoneycomb(Canvas& c, const Cell& cell) {
 
 void PaintWitch(Canvas& c, const Cell& cell) {
     // 0-2 floating on her broom, 3 casting with raised arms.
-    Setup(c, cell, 0, 64);
+    AtCentreOnGrid(c, cell, 0, 50);
     bool cast = cell.pattern == 3;
     double bob = cast ? 0 : (cell.pattern - 1) * 1.5;
     c.Translate(0, bob);
@@ -176,7 +163,7 @@ void PaintTurtle(Canvas& c, const Cell& cell) {
     int p = cell.pattern;
     double heading = p < 36 ? p * 10 : p < 39 ? 135 : 225;
     int charge = p < 36 ? -1 : (p - 36) % 3;
-    Setup(c, cell, heading, 55);
+    AtCentreOnGrid(c, cell, heading, 55);
     uint32_t skin = Rgb(110, 170, 90), shell = Rgb(150, 110, 60), plate = Rgb(190, 150, 80);
     for (double sx : {-1.0, 1.0})
         for (double sy : {-1.0, 1.0}) c.Ellipse(sx * 17, sy * 12, 6, 4, skin);
@@ -192,7 +179,7 @@ void PaintTurtle(Canvas& c, const Cell& cell) {
 }
 
 void PaintCoveredCore(Canvas& c, const Cell& cell) {
-    Setup(c, cell, 0, 61);
+    AtCentreOnGrid(c, cell, 0, 61);
     double pulse = std::sin(cell.pattern * 2 * kPi / 9);
     c.Circle(0, 0, 13 + pulse, Rgb(255, 80, 60));
     c.Circle(0, 0, 7 + pulse, Rgb(255, 220, 120));
@@ -210,7 +197,7 @@ void PaintDemon(Canvas& c, const Cell& cell) {
     // 0-11 flying (direction + 4 x wing beat), 12-15 attack pose.
     int p = cell.pattern, dir = p % 4, beat = p < 12 ? p / 4 : 1;
     bool attack = p >= 12;
-    Setup(c, cell, dir * 90, 59);
+    AtCentreOnGrid(c, cell, dir * 90, 59);
     uint32_t skin = Rgb(170, 40, 70), wing = Rgb(90, 20, 50);
     double wingUp = beat == 0 ? 0 : beat == 1 ? -6 : 6;
     for (double s : {-1.0, 1.0})
@@ -226,7 +213,7 @@ void PaintDemon(Canvas& c, const Cell& cell) {
 }
 
 void PaintHevensDoor(Canvas& c, const Cell& cell) {
-    Setup(c, cell, 0, 45);
+    AtCentreOnGrid(c, cell, 0, 45);
     double glow = 0.5 + 0.5 * std::sin(cell.pattern * 2 * kPi / 9);
     for (double s : {-1.0, 1.0}) c.Polygon({{s * 9, -8}, {s * 21, -14}, {s * 20, -4}, {s * 22, 4}, {s * 9, 6}}, Rgb(240, 240, 255));
     c.RoundRect(-10, -16, 20, 32, 9, Rgb(210, 190, 120));

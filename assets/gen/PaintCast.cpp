@@ -8,8 +8,6 @@ namespace gen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct Look {
     uint32_t dress, hair, skin, legs, weapon;
 };

@@ -9,8 +9,6 @@ namespace gen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Progress through the image's patterns, 0 at the first and 1 at the last.
 double Progress(const Cell& cell) { return cell.patterns > 1 ? double(cell.pattern) / (cell.patterns - 1) : 0; }
 
@@ -29,7 +27,7 @@ void PaintHealFragment(Canvas& c, const Cell& cell) {
 void PaintWhiteExplosion(Canvas& c, const Cell& cell) {
     double t = Progress(cell);
     AtCentre(c, cell);
-    c.Glow(0, 0, 4 + 12 * t, WithAlpha(kWhite, Fade(t * t)), 0.7);
+    c.Glow(0, 0, 4 + 12 * t, WithAlpha(kWhite, Fade(t * t)), 0.4);
     if (t > 0.2) c.Ring(0, 0, 5 + 10 * t, 2.5 * (1 - t) + 0.8, WithAlpha(Rgb(220, 235, 255), Fade(t, 230)));
 }
 
@@ -37,10 +35,10 @@ void PaintFireExplosion(Canvas& c, const Cell& cell) {
     double t = Progress(cell);
     AtCentre(c, cell);
     uint32_t hot = Mix(Rgb(255, 240, 150), Rgb(255, 90, 30), t);
-    c.Glow(0, 0, 5 + 6.5 * t, WithAlpha(hot, Fade(t * 0.8)), 0.8);
+    c.Glow(0, 0, 5 + 6.5 * t, WithAlpha(hot, Fade(t * t * 0.8)), 0.5);
     for (int i = 0; i < 5; ++i) {
         double a = (i * 72 + 20) * kPi / 180, d = 3 + 6 * t;
-        c.Glow(std::sin(a) * d, -std::cos(a) * d, 3.5 * (1 - t) + 1.5, WithAlpha(Rgb(255, 160, 50), Fade(t, 220)));
+        c.Glow(std::sin(a) * d, -std::cos(a) * d, 3.5 * (1 - t) + 1.5, WithAlpha(Rgb(255, 170, 60), Fade(t * t, 240)), 0.6);
     }
 }
 
@@ -59,23 +57,23 @@ void PaintCastGlow(Canvas& c, const Cell& cell) {
 void PaintPoisonPuff(Canvas& c, const Cell& cell) {
     double t = Progress(cell);
     AtCentre(c, cell);
-    c.Glow(0, 0, 3 + 5 * t, WithAlpha(Rgb(150, 240, 90), Fade(t, 230)), 0.7);
-    c.Glow(1.5, -1.5, 1.5 + 3 * t, WithAlpha(Rgb(210, 140, 255), Fade(t, 200)), 0.7);
+    c.Glow(0, 0, 3 + 5 * t, WithAlpha(Rgb(160, 250, 100), Fade(t * t, 250)), 0.4);
+    c.Glow(1.5, -1.5, 1.5 + 3 * t, WithAlpha(Rgb(220, 160, 255), Fade(t * t, 230)), 0.4);
 }
 
 void PaintShield(Canvas& c, const Cell& cell) {
-    // Member 3's shield: an arc of red light in front of her, shimmering over five frames.
+    // Member 3's shield: a wide arc of red light in front of her, shimmering over five frames.
     AtCentre(c, cell, cell.Heading());
-    double shimmer = 0.8 + 0.2 * std::cos(cell.frame * 2 * kPi / 5);
+    double shimmer = 0.85 + 0.15 * std::cos(cell.frame * 2 * kPi / 5);
     c.Fill(-28, -28, 28, 28,
            [](double x, double y) {
                double r = std::hypot(x, y);
-               return r > 17 && r < 26 && y < -std::fabs(x) * 0.35;
+               return r > 15 && r < 27 && y < -std::fabs(x) * 0.2;
            },
            [&](double x, double y) {
-               double r = std::hypot(x, y), edge = 1 - std::fabs(r - 22) / 4.5;
-               double wave = 0.75 + 0.25 * std::sin(std::atan2(x, -y) * 8 + cell.frame * 1.3);
-               return WithAlpha(Mix(Rgb(255, 90, 70), Rgb(255, 230, 200), edge * 0.6), int(255 * edge * wave * shimmer));
+               double r = std::hypot(x, y), edge = std::max(0.0, 1 - std::fabs(r - 21.5) / 6);
+               double wave = 0.8 + 0.2 * std::sin(std::atan2(x, -y) * 8 + cell.frame * 1.3);
+               return WithAlpha(Mix(Rgb(255, 110, 80), Rgb(255, 240, 210), edge * edge), int(255 * std::sqrt(edge) * wave * shimmer));
            });
 }
 
@@ -83,13 +81,13 @@ void PaintSparkle(Canvas& c, const Cell& cell) {
     // A column of rising sparkles around a member with her skill ready.
     AtCentre(c, cell);
     double half = cell.height / 2.0;
+    c.Glow(0, 0, 11, WithAlpha(Rgb(255, 230, 120), 150));
     for (int i = 0; i < 4; ++i) {
-        double y = half - std::fmod(i * 12.5 + cell.pattern * 4.0, 2 * half);
+        double y = half - 4 - std::fmod(i * 11.0 + cell.pattern * 4.0, 2 * half - 8);
         double x = (i % 2 ? 5 : -5) * std::cos(cell.pattern + i);
         double fade = 1 - std::fabs(y) / half;
-        Star(c, x, y, 5 * fade + 1, 1, 4, 0, WithAlpha(Rgb(255, 250, 200), int(255 * fade)));
+        Star(c, x, y, 6 * fade + 2, 1.3, 4, 0, WithAlpha(Rgb(255, 250, 210), int(255 * std::sqrt(fade))));
     }
-    c.Glow(0, 0, 9, WithAlpha(Rgb(255, 230, 120), 90));
 }
 
 void PaintChargeSpark(Canvas& c, const Cell& cell) {

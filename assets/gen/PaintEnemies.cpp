@@ -10,20 +10,6 @@ namespace gen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-// Centre, heading and a uniform scale from a design grid of `grid` units.
-void Setup(Canvas& c, const Cell& cell, double heading, double grid) {
-    AtCentre(c, cell, heading);
-    double s = std::min(cell.width, cell.height) / grid;
-    c.Scale(s, s);
-}
-
-Pt Toward(double heading, double r) {
-    double a = heading * kPi / 180;
-    return {std::sin(a) * r, -std::cos(a) * r};
-}
-
 // Two eyes looking toward a heading, for creatures that stay upright.
 void Eyes(Canvas& c, double cx, double cy, double spread, double size, double heading, uint32_t white, uint32_t pupil) {
     Pt look = Toward(heading, size * 0.45);
@@ -36,27 +22,32 @@ void Eyes(Canvas& c, double cx, double cy, double spread, double size, double he
 }  // namespace
 
 void PaintBat(Canvas& c, const Cell& cell) {
+    // Wings spread (frame 0), beating up (1) and down (2); the head leads.
     bool white = cell.style == 1;
-    uint32_t body = white ? Rgb(236, 236, 250) : Rgb(120, 64, 150), wing = white ? Rgb(196, 200, 232) : Rgb(86, 42, 118);
-    Setup(c, cell, cell.Heading(), 32);
-    const double tips[3] = {-1, -9, 6};  // mid, raised, lowered
-    double t = tips[cell.frame % 3];
+    uint32_t body = white ? Rgb(240, 240, 252) : Rgb(150, 80, 190), wing = white ? Rgb(200, 205, 235) : Rgb(100, 50, 140);
+    AtCentreOnGrid(c, cell, cell.Heading(), 32);
+    const double span[3] = {15, 11, 13.5}, lift[3] = {0, -5, 4};
+    double w = span[cell.frame % 3], t = lift[cell.frame % 3];
     for (double s : {-1.0, 1.0}) {
-        c.Polygon({{s * 3.5, -4}, {s * 14.5, t}, {s * 12, t + 6}, {s * 9, t + 4}, {s * 7, t + 8.5}, {s * 3.5, 5}}, wing);
-        c.Line(s * 3.5, -3, s * 14.5, t, 1.2, body);
+        c.Polygon({{s * 3, -3}, {s * (w - 3), t - 6}, {s * w, t - 2}, {s * (w - 1), t + 5}, {s * (w - 4), t + 2.5},
+                   {s * (w - 7), t + 6}, {s * (w - 9), t + 3}, {s * 4, 6}},
+                  wing);
+        c.Line(s * 3, -3, s * (w - 3), t - 6, 1.4, body);  // the arm along the leading edge
+        c.Line(s * (w - 3), t - 6, s * (w - 1), t + 5, 0.9, body);
     }
-    c.Ellipse(0, 2, 5, 7.5, body);
-    c.Circle(0, -6, 4.5, body);
-    c.Polygon({{-4, -8}, {-3.5, -13}, {-1, -9.5}}, body);
-    c.Polygon({{4, -8}, {3.5, -13}, {1, -9.5}}, body);
-    c.Circle(-1.8, -7, 1.1, Rgb(255, 40, 40)), c.Circle(1.8, -7, 1.1, Rgb(255, 40, 40));
+    c.Ellipse(0, 2, 4.5, 7, body);
+    c.Circle(0, -6, 4.2, body);
+    c.Polygon({{-3.8, -8}, {-4, -13.5}, {-0.8, -9.5}}, body);
+    c.Polygon({{3.8, -8}, {4, -13.5}, {0.8, -9.5}}, body);
+    c.Circle(-1.7, -6.8, 1.1, Rgb(255, 50, 50)), c.Circle(1.7, -6.8, 1.1, Rgb(255, 50, 50));
+    c.Polygon({{-1.2, -3.8}, {-0.6, -2.2}, {0, -3.8}}, kWhite), c.Polygon({{1.2, -3.8}, {0.6, -2.2}, {0, -3.8}}, kWhite);
 }
 
 void PaintMirror(Canvas& c, const Cell& cell) {
     // The mirror's face turns over the half circle it watches; the glint runs across it.
     bool firing = cell.style == 1;
     double face = 90 + cell.pattern * (firing ? 90.0 : 15.0);
-    Setup(c, cell, 0, 32);
+    AtCentreOnGrid(c, cell, 0, 32);
     uint32_t rim = Rgb(200, 205, 220), glass = firing ? Rgb(255, 150, 220) : Rgb(120, 220, 255);
     c.Polygon({{-8, 0}, {-15, -6}, {-13, 2}}, Rgb(160, 170, 190));  // little wings
     c.Polygon({{8, 0}, {15, -6}, {13, 2}}, Rgb(160, 170, 190));
@@ -76,7 +67,7 @@ void PaintMirror(Canvas& c, const Cell& cell) {
 void PaintPatara(Canvas& c, const Cell& cell) {
     bool firing = cell.style == 1;
     double look = 115 + cell.pattern * 10;  // the facings cover 110..270 degrees
-    Setup(c, cell, 0, 36);
+    AtCentreOnGrid(c, cell, 0, 36);
     uint32_t body = Rgb(255, 150, 50), ring = Rgb(255, 230, 110);
     double flap = (cell.frame % 3) * 3 - 3;
     c.Ellipse(-12, flap, 5, 3, Rgb(255, 210, 150)), c.Ellipse(12, flap, 5, 3, Rgb(255, 210, 150));
@@ -89,7 +80,7 @@ void PaintPatara(Canvas& c, const Cell& cell) {
 }
 
 void PaintAsteroid(Canvas& c, const Cell& cell) {
-    Setup(c, cell, cell.pattern * 10, 28);
+    AtCentreOnGrid(c, cell, cell.pattern * 10, 28);
     std::vector<Pt> rock;
     for (int i = 0; i < 11; ++i) {
         double a = i * 2 * kPi / 11, r = 10.5 + 2.5 * Random01(57, i);
@@ -102,7 +93,7 @@ void PaintAsteroid(Canvas& c, const Cell& cell) {
 
 void PaintBlock(Canvas& c, const Cell& cell) {
     bool crystal = cell.style == 1;
-    Setup(c, cell, 0, crystal ? 22 : 40);
+    AtCentreOnGrid(c, cell, 0, crystal ? 22 : 40);
     double h = crystal ? 10 : 18;
     uint32_t face = crystal ? Rgb(120, 230, 255) : Rgb(130, 135, 150), edge = crystal ? Rgb(210, 250, 255) : Rgb(190, 195, 210);
     if (crystal) c.Polygon(RegularPolygon(0, 0, h, 6, 0), face);
@@ -123,7 +114,7 @@ void PaintFighter(Canvas& c, const Cell& cell) {
     // Styles: 0 Fighter-A and 2 Blue Core (facings 90..180 in 10 degrees), 1 Fighter-B and 3 Fighter-C (24 headings).
     int style = cell.style;
     double heading = style == 0 || style == 2 ? 95 + cell.pattern * 10 : cell.Heading();
-    Setup(c, cell, heading, 34);
+    AtCentreOnGrid(c, cell, heading, 34);
     const uint32_t hulls[4] = {Rgb(120, 170, 110), Rgb(110, 140, 200), Rgb(50, 90, 220), Rgb(60, 50, 60)};
     const uint32_t trims[4] = {Rgb(230, 220, 120), Rgb(230, 70, 70), Rgb(120, 240, 255), Rgb(255, 200, 60)};
     uint32_t hull = hulls[style], trim = trims[style];
@@ -141,32 +132,33 @@ void PaintFighter(Canvas& c, const Cell& cell) {
 }
 
 void PaintPork(Canvas& c, const Cell& cell) {
-    // Patterns: direction (up, right, down, left) + 4 x walk step.
+    // Patterns: direction (up, right, down, left) + 4 x walk step; a pig seen from above.
     int dir = cell.pattern % 4, step = cell.pattern / 4;
     bool saute = cell.style == 1;
-    Setup(c, cell, dir * 90, 26);
-    uint32_t skin = saute ? Rgb(200, 120, 70) : Rgb(255, 170, 190), dark = saute ? Rgb(120, 60, 30) : Rgb(220, 110, 140);
-    double swing = (step == 1 ? 2 : step == 2 ? -2 : 0);
-    for (double s : {-1.0, 1.0}) {
-        c.Ellipse(s * 7, -4 + swing * s, 2.2, 2.8, dark);
-        c.Ellipse(s * 7, 6 - swing * s, 2.2, 2.8, dark);
+    AtCentreOnGrid(c, cell, dir * 90, 26);
+    uint32_t skin = saute ? Rgb(210, 130, 70) : Rgb(255, 175, 195), dark = saute ? Rgb(140, 70, 30) : Rgb(225, 115, 145);
+    double swing = step == 1 ? 2 : step == 2 ? -2 : 0;
+    for (double s : {-1.0, 1.0}) {  // trotters
+        c.Ellipse(s * 6.5, -3 + swing * s, 2.2, 2.6, dark);
+        c.Ellipse(s * 6.5, 6 - swing * s, 2.2, 2.6, dark);
     }
-    c.Ellipse(0, 1, 8, 10, skin);
-    c.Circle(0, -8, 5.5, skin);
-    c.Polygon({{-5, -10}, {-6, -15}, {-2, -12}}, dark), c.Polygon({{5, -10}, {6, -15}, {2, -12}}, dark);
-    c.Ellipse(0, -12.5, 3, 2, dark);
-    c.Circle(-1, -12.5, 0.7, kInk), c.Circle(1, -12.5, 0.7, kInk);
-    c.Circle(-2.5, -9, 0.9, kInk), c.Circle(2.5, -9, 0.9, kInk);
-    c.Ring(0, 11.5, 1.6, 1, dark);  // curly tail
-    if (saute) {                    // grill marks
-        c.Line(-5, -2, 5, -5, 1.2, Rgb(90, 40, 20));
-        c.Line(-5, 3, 5, 0, 1.2, Rgb(90, 40, 20));
+    c.Ring(0, 11, 1.8, 1.2, dark);  // curly tail
+    c.Ellipse(0, 2, 7.5, 9, skin);
+    c.Ellipse(0, -7, 6, 5, skin);
+    c.Polygon({{-6, -9}, {-8, -13}, {-3, -11}}, dark), c.Polygon({{6, -9}, {8, -13}, {3, -11}}, dark);  // ears
+    c.Ellipse(0, -11, 3.2, 2.2, dark);                                                                // snout
+    c.Circle(-1.1, -11, 0.7, kInk), c.Circle(1.1, -11, 0.7, kInk);
+    c.Circle(-2.8, -7.5, 0.9, kInk), c.Circle(2.8, -7.5, 0.9, kInk);
+    if (saute) {  // grill marks
+        c.Line(-5, -1, 5, -3, 1.3, Rgb(100, 45, 20));
+        c.Line(-5, 4, 5, 2, 1.3, Rgb(100, 45, 20));
+        c.Glow(0, -12, 3, WithAlpha(Rgb(255, 255, 255), 120));
     }
 }
 
 void PaintBee(Canvas& c, const Cell& cell) {
     bool killer = cell.style == 1;
-    Setup(c, cell, cell.Heading(), 29);
+    AtCentreOnGrid(c, cell, cell.Heading(), 29);
     uint32_t stripe = killer ? Rgb(230, 40, 40) : Rgb(255, 210, 40), band = Rgb(40, 30, 30);
     const double spread[3] = {40, 10, 70};
     double a = spread[cell.frame % 3];
@@ -189,7 +181,7 @@ void PaintFireworks(Canvas& c, const Cell& cell) {
     bool bonfire = cell.style == 1;
     int p = cell.pattern;
     bool braking = p >= 12;
-    Setup(c, cell, (p % 12) * 30, 32);
+    AtCentreOnGrid(c, cell, (p % 12) * 30, 32);
     uint32_t shell = bonfire ? Rgb(230, 90, 30) : Rgb(70, 90, 200), fin = bonfire ? Rgb(255, 210, 60) : Rgb(240, 80, 80);
     double r = 8 + (braking ? (p - 12) * 0.3 : 0);
     for (int i = 0; i < 4; ++i) {
@@ -205,7 +197,7 @@ void PaintFireworks(Canvas& c, const Cell& cell) {
 
 void PaintSunfish(Canvas& c, const Cell& cell) {
     bool side = cell.style == 1;
-    Setup(c, cell, 0, 36);
+    AtCentreOnGrid(c, cell, 0, 36);
     uint32_t body = Rgb(90, 170, 190), belly = Rgb(200, 235, 240), finC = Rgb(60, 130, 160);
     double fin = (cell.pattern - 1) * 3;  // fins sweep over the three frames
     if (side) {
@@ -227,7 +219,7 @@ void PaintSunfish(Canvas& c, const Cell& cell) {
 }
 
 void PaintWisp(Canvas& c, const Cell& cell) {
-    Setup(c, cell, cell.Heading(), 32);
+    AtCentreOnGrid(c, cell, cell.Heading(), 32);
     double flick = (cell.frame - 1) * 1.5;
     uint32_t outer = Rgb(120, 180, 255), inner = Rgb(220, 240, 255);
     c.Polygon({{-8, 0}, {-4 + flick, 11}, {0, 15 + std::fabs(flick)}, {4 + flick, 11}, {8, 0}}, outer);
@@ -239,7 +231,7 @@ void PaintWisp(Canvas& c, const Cell& cell) {
 void PaintTwinSword(Canvas& c, const Cell& cell) {
     // 0-11 walking (direction + 4 x step), 12-15 wind-up, 16-19 charge.
     int p = cell.pattern, dir = p % 4, mode = p < 12 ? 0 : p < 16 ? 1 : 2, step = p < 12 ? p / 4 : 0;
-    Setup(c, cell, dir * 90, 36);
+    AtCentreOnGrid(c, cell, dir * 90, 36);
     uint32_t armour = Rgb(170, 180, 200), cloak = Rgb(90, 60, 130), blade = mode == 2 ? Rgb(255, 250, 200) : Rgb(220, 230, 245);
     double sway = step == 1 ? 2 : step == 2 ? -2 : 0;
     c.Ellipse(-5, 6 + sway, 3, 4, Rgb(60, 60, 80)), c.Ellipse(5, 6 - sway, 3, 4, Rgb(60, 60, 80));
@@ -260,7 +252,7 @@ void PaintTwinSword(Canvas& c, const Cell& cell) {
 
 void PaintIronBall(Canvas& c, const Cell& cell) {
     bool confeito = cell.style == 1;
-    Setup(c, cell, cell.pattern * 40, confeito ? 40 : 28);
+    AtCentreOnGrid(c, cell, cell.pattern * 40, confeito ? 40 : 28);
     if (confeito) {
         const uint32_t candy[3] = {Rgb(255, 170, 210), Rgb(170, 230, 255), Rgb(255, 240, 150)};
         uint32_t col = candy[0];
@@ -283,7 +275,7 @@ void PaintIronBall(Canvas& c, const Cell& cell) {
 }
 
 void PaintTomahawk(Canvas& c, const Cell& cell) {
-    Setup(c, cell, cell.pattern * 90, 40);
+    AtCentreOnGrid(c, cell, cell.pattern * 90, 40);
     c.Polygon({{-3, 8}, {-9, 15}, {-3, 13}}, Rgb(200, 60, 50)), c.Polygon({{3, 8}, {9, 15}, {3, 13}}, Rgb(200, 60, 50));
     c.RoundRect(-3.5, -12, 7, 26, 3, Rgb(225, 225, 235));
     c.Polygon({{-3.5, -11}, {0, -18}, {3.5, -11}}, Rgb(230, 60, 50));
@@ -302,7 +294,7 @@ void PaintPotionCarrier(Canvas& c, const Cell& cell) {
 }
 
 void PaintKhonsclard(Canvas& c, const Cell& cell) {
-    Setup(c, cell, cell.pattern * 10, 44);
+    AtCentreOnGrid(c, cell, cell.pattern * 10, 44);
     for (int i = 0; i < 3; ++i) {
         Transform saved = c.GetTransform();
         c.Rotate(i * 120);
@@ -316,7 +308,7 @@ void PaintKhonsclard(Canvas& c, const Cell& cell) {
 
 void PaintLaserBattery(Canvas& c, const Cell& cell) {
     double heading = 85 + cell.pattern * 10;
-    Setup(c, cell, 0, 28);
+    AtCentreOnGrid(c, cell, 0, 28);
     c.Polygon(RegularPolygon(0, 0, 11, 8, 22.5), Rgb(110, 115, 130));
     Transform saved = c.GetTransform();
     c.Rotate(heading);
@@ -350,7 +342,7 @@ void PaintStageCube(Canvas& c, const Cell& cell) {
 
 void PaintSmallGel(Canvas& c, const Cell& cell) {
     bool hard = cell.style == 1;
-    Setup(c, cell, 0, 20);
+    AtCentreOnGrid(c, cell, 0, 20);
     uint32_t body = hard ? Rgb(255, 110, 60) : Rgb(90, 220, 110);
     double squash = (cell.frame - 1) * 0.8;
     c.Ellipse(0, 1 - squash * 0.5, 8 + squash, 7 - squash, body);
@@ -359,7 +351,7 @@ void PaintSmallGel(Canvas& c, const Cell& cell) {
 }
 
 void PaintGuardian(Canvas& c, const Cell& cell) {
-    Setup(c, cell, 0, 36);
+    AtCentreOnGrid(c, cell, 0, 36);
     c.Circle(0, 0, 7, Rgb(230, 210, 120));
     c.Circle(0, 0, 3.5, Rgb(255, 255, 220));
     for (int i = 0; i < 3; ++i) {
@@ -372,7 +364,7 @@ void PaintGuardian(Canvas& c, const Cell& cell) {
 }
 
 void PaintCrystalLink(Canvas& c, const Cell& cell) {
-    Setup(c, cell, cell.pattern * 180.0 / 16, 28);
+    AtCentreOnGrid(c, cell, cell.pattern * 180.0 / 16, 28);
     c.Polygon({{-2.5, -13}, {2.5, -13}, {4, 0}, {2.5, 13}, {-2.5, 13}, {-4, 0}}, Rgb(120, 220, 255));
     c.Line(0, -11, 0, 11, 1.2, Rgb(230, 250, 255));
     c.Circle(0, 0, 3, Rgb(200, 120, 255));

@@ -8,8 +8,6 @@ namespace gen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // 3 x 5 glyphs, one row of 3 bits per line (bit 2 = left column).
 const std::map<char, std::array<uint8_t, 5>>& PixelGlyphs() {
     static const std::map<char, std::array<uint8_t, 5>> glyphs = {
@@ -34,6 +32,17 @@ void AtCentre(Canvas& c, const Cell& cell, double heading, double dx, double dy)
     c.ResetTransform();
     c.Translate(cell.width / 2.0 + dx, cell.height / 2.0 + dy);
     c.Rotate(heading);
+}
+
+void AtCentreOnGrid(Canvas& c, const Cell& cell, double heading, double grid) {
+    AtCentre(c, cell, heading);
+    double s = std::min(cell.width, cell.height) / grid;
+    c.Scale(s, s);
+}
+
+Pt Toward(double heading, double r) {
+    double a = heading * kPi / 180;
+    return {std::sin(a) * r, -std::cos(a) * r};
 }
 
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
@@ -68,6 +77,23 @@ std::vector<Pt> StarPoints(double cx, double cy, double outer, double inner, int
 
 void Star(Canvas& c, double cx, double cy, double outer, double inner, int points, double rotationDeg, uint32_t col) {
     c.Polygon(StarPoints(cx, cy, outer, inner, points, rotationDeg), col);
+}
+
+void TurnArrow(Canvas& c, double cx, double cy, double r, double width, int dir, uint32_t col) {
+    double start = dir > 0 ? -150 : -30, sweep = 235;  // degrees clockwise from up, then along dir
+    c.Fill(cx - r - width, cy - r - width, cx + r + width, cy + r + width,
+           [&](double x, double y) {
+               if (std::fabs(std::hypot(x - cx, y - cy) - r) > width / 2) return false;
+               double a = std::atan2(x - cx, -(y - cy)) * 180 / kPi;
+               return std::fmod((a - start) * dir + 720, 360) <= sweep;
+           },
+           [&](double, double) { return col; });
+    double end = (start + sweep * dir) * kPi / 180, head = width * 1.4;
+    Pt tip{cx + std::sin(end) * r, cy - std::cos(end) * r};
+    Pt along{std::cos(end) * dir, std::sin(end) * dir}, out{std::sin(end), -std::cos(end)};
+    c.Polygon({{tip.x + along.x * head * 1.2, tip.y + along.y * head * 1.2}, {tip.x + out.x * head, tip.y + out.y * head},
+               {tip.x - out.x * head, tip.y - out.y * head}},
+              col);
 }
 
 void Label(Canvas& c, const TextRaster& font, const std::string& text, double cx, double cy, double size,

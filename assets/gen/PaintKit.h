@@ -19,6 +19,10 @@ constexpr uint32_t kEnemyShot = Rgb(255, 80, 60);  // enemy bullets are warm, pa
 
 // Puts the transform at the cell's centre (plus an offset), turned to a heading.
 void AtCentre(Canvas& c, const Cell& cell, double heading = 0, double dx = 0, double dy = 0);
+// As AtCentre, then scaled so that a design grid of `grid` units spans the cell's smaller side.
+void AtCentreOnGrid(Canvas& c, const Cell& cell, double heading, double grid);
+// The point at distance r toward a heading (0 = up, clockwise).
+Pt Toward(double heading, double r);
 
 // Repeatable pseudo-random numbers from integer keys.
 uint32_t Hash(uint32_t a, uint32_t b = 0, uint32_t c = 0);
@@ -27,6 +31,9 @@ double Random01(uint32_t a, uint32_t b = 0, uint32_t c = 0);
 std::vector<Pt> RegularPolygon(double cx, double cy, double r, int sides, double rotationDeg = 0);
 std::vector<Pt> StarPoints(double cx, double cy, double outer, double inner, int points, double rotationDeg = 0);
 void Star(Canvas& c, double cx, double cy, double outer, double inner, int points, double rotationDeg, uint32_t col);
+
+// A curved arrow of radius r and stroke width around (cx, cy), turning clockwise when dir > 0.
+void TurnArrow(Canvas& c, double cx, double cy, double r, double width, int dir, uint32_t col);
 
 // Text in the game font, centred on (cx, cy), with a dark outline.
 void Label(Canvas& c, const TextRaster& font, const std::string& text, double cx, double cy, double size,

@@ -9,8 +9,6 @@ namespace gen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // A round canvas button: normal or pressed (darker, one pixel lower right).
 void RoundButton(Canvas& c, double cx, double cy, double r, uint32_t face, bool pressed) {
     double d = pressed ? 1 : 0;
@@ -19,25 +17,6 @@ void RoundButton(Canvas& c, double cx, double cy, double r, uint32_t face, bool 
     c.Circle(cx + d, cy + d, r - 2.5, pressed ? Shade(face, -0.15) : Shade(face, 0.12));
     c.Ellipse(cx + d - r * 0.3, cy + d - r * 0.45, r * 0.45, r * 0.22, WithAlpha(kWhite, pressed ? 60 : 120));
     c.Ring(cx + d, cy + d, r - 0.5, 1.2, Shade(face, -0.5));
-}
-
-// A curved arrow around (cx, cy); clockwise when dir > 0.
-void TurnArrow(Canvas& c, double cx, double cy, double r, int dir, uint32_t col) {
-    double start = dir > 0 ? -150 : -30, sweep = dir > 0 ? 230 : -230;
-    c.Fill(cx - r - 3, cy - r - 3, cx + r + 3, cy + r + 3,
-           [&](double x, double y) {
-               double d = std::hypot(x - cx, y - cy);
-               if (std::fabs(d - r) > 2.2) return false;
-               double a = std::atan2(x - cx, -(y - cy)) * 180 / kPi;  // clockwise from up
-               double rel = std::fmod((a - start) * (dir > 0 ? 1 : -1) + 720, 360);
-               return rel <= std::fabs(sweep);
-           },
-           [&](double, double) { return col; });
-    double endA = (start + sweep) * kPi / 180;
-    Pt tip{cx + std::sin(endA) * r, cy - std::cos(endA) * r};
-    Pt along{std::cos(endA) * dir, std::sin(endA) * dir};  // tangent in the turning direction
-    Pt out{std::sin(endA), -std::cos(endA)};
-    c.Polygon({{tip.x + along.x * 6, tip.y + along.y * 6}, {tip.x + out.x * 5, tip.y + out.y * 5}, {tip.x - out.x * 5, tip.y - out.y * 5}}, col);
 }
 
 void Icon(Canvas& c, const Cell& cell) {
@@ -69,7 +48,7 @@ void Icon(Canvas& c, const Cell& cell) {
             c.Circle(cx - 6, cy - 4, 7, heart), c.Circle(cx + 6, cy - 4, 7, heart);
             c.Polygon({{cx - 12.5, cy - 1}, {cx + 12.5, cy - 1}, {cx, cy + 13}}, heart);
             if (cell.pattern == 4) Label(c, font, "HP", cx, cy - 1, 13, kWhite, kInk, 1, true);
-            else TurnArrow(c, cx, cy - 1, 6, 1, kWhite);
+            else TurnArrow(c, cx, cy - 1, 6, 4.4, 1, kWhite);
             break;
         }
         case 6:  // gold
@@ -384,7 +363,7 @@ void PaintTurnButtons(Canvas& c, const Cell& cell) {
     double d = pressed ? 1 : 0;
     c.ResetTransform();
     RoundButton(c, 20.5, 20.5, 18, Rgb(70, 130, 200), pressed);
-    TurnArrow(c, 20.5 + d, 21.5 + d, 9, right ? 1 : -1, kWhite);
+    TurnArrow(c, 20.5 + d, 21.5 + d, 9, 4.4, right ? 1 : -1, kWhite);
 }
 
 }  // namespace gen

@@ -7,21 +7,9 @@
 
 namespace gen {
 
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-void Setup(Canvas& c, const Cell& cell, double heading, double grid) {
-    AtCentre(c, cell, heading);
-    double s = std::min(cell.width, cell.height) / grid;
-    c.Scale(s, s);
-}
-
-}  // namespace
-
 void PaintStar(Canvas& c, const Cell& cell) {
     // Member 0's stars spin a fifth of their symmetry per pattern.
-    Setup(c, cell, cell.pattern * 72.0 / 5, 20);
+    AtCentreOnGrid(c, cell, cell.pattern * 72.0 / 5, 20);
     Star(c, 0, 0, 9.5, 4.2, 5, 0, Rgb(150, 200, 255));
     Star(c, 0, 0, 7.5, 3.2, 5, 0, Rgb(255, 240, 90));
     c.Circle(0, 0, 2, kWhite);
@@ -29,7 +17,7 @@ void PaintStar(Canvas& c, const Cell& cell) {
 
 void PaintMirrorBullet(Canvas& c, const Cell& cell) {
     // A heading and its opposite share a pattern: 18 patterns over half a turn.
-    Setup(c, cell, cell.pattern * 10, 16);
+    AtCentreOnGrid(c, cell, cell.pattern * 10, 16);
     double bright = 0.6 + 0.4 * std::cos(cell.frame * kPi / 2);
     c.Glow(0, 0, 8, WithAlpha(Rgb(255, 80, 220), int(200 * bright)), 1.2);
     c.Polygon({{0, -7.5}, {2.6, 0}, {0, 7.5}, {-2.6, 0}}, WithAlpha(Rgb(255, 160, 240), 255));
@@ -37,7 +25,7 @@ void PaintMirrorBullet(Canvas& c, const Cell& cell) {
 }
 
 void PaintHomingShot(Canvas& c, const Cell& cell) {
-    Setup(c, cell, cell.Heading(), 17);
+    AtCentreOnGrid(c, cell, cell.Heading(), 17);
     c.Polygon({{0, -7.5}, {4.5, 3}, {0, 7}, {-4.5, 3}}, Rgb(255, 140, 40));
     c.Circle(0, 0, 2.5, Rgb(255, 240, 150));
 }
@@ -45,7 +33,7 @@ void PaintHomingShot(Canvas& c, const Cell& cell) {
 void PaintWind(Canvas& c, const Cell& cell) {
     // Member 1's wind blades: three crescents turning 20 degrees a pattern; style 1 is the skill tornado.
     bool skill = cell.style == 1;
-    Setup(c, cell, cell.pattern * 20, 20);
+    AtCentreOnGrid(c, cell, cell.pattern * 20, 20);
     uint32_t blade = Rgb(90, 235, 140), edge = Rgb(210, 255, 220);
     if (skill) c.Circle(0, 0, 9.5, Rgb(40, 140, 90));
     for (int i = 0; i < 3; ++i) {
@@ -66,10 +54,13 @@ void PaintWind(Canvas& c, const Cell& cell) {
 void PaintCritter(Canvas& c, const Cell& cell) {
     // Member 2's homing critters: a little purple creature running toward its heading.
     bool big = cell.style == 1;
-    Setup(c, cell, cell.Heading(), 31);
+    AtCentreOnGrid(c, cell, cell.Heading(), 31);
     uint32_t fur = Rgb(185, 110, 240), light = Rgb(235, 200, 255);
     double wag = (cell.frame - 1) * 3;
-    if (big) c.Glow(0, 0, 15, WithAlpha(Rgb(220, 160, 255), 150));
+    if (big) {  // the skill level's critters run inside a golden ring
+        c.Ring(0, 0, 13.5, 1.6, kGold);
+        for (int i = 0; i < 4; ++i) Star(c, i % 2 ? 10.5 : -10.5, i < 2 ? -10.5 : 10.5, 2.6, 1, 4, 0, Rgb(255, 245, 170));
+    }
     c.Line(0, 6, wag, 13, 2.5, fur);             // tail
     for (double s : {-1.0, 1.0}) c.Ellipse(s * 4, 2 - s * wag * 0.3, 1.8, 3, fur);
     c.Ellipse(0, 1, 4.5, 7, fur);
@@ -91,14 +82,14 @@ void PaintPlasmaBall(Canvas& c, const Cell& cell) {
 }
 
 void PaintCurlShot(Canvas& c, const Cell& cell) {
-    Setup(c, cell, cell.Heading(), 22);
+    AtCentreOnGrid(c, cell, cell.Heading(), 22);
     c.Ring(0, 3, 5, 2, Rgb(200, 110, 255));
     c.Circle(0, -4, 4.5, Rgb(230, 150, 255));
     c.Circle(0, -4, 2, kWhite);
 }
 
 void PaintPoisonShot(Canvas& c, const Cell& cell) {
-    Setup(c, cell, 0, 28);
+    AtCentreOnGrid(c, cell, 0, 28);
     double wob = std::sin(cell.pattern * 2 * kPi / 9);
     c.Ellipse(0, 0, 10 + wob, 10 - wob, Rgb(150, 60, 200));
     c.Circle(-4 + wob, -3, 3, Rgb(140, 230, 90));
@@ -108,7 +99,7 @@ void PaintPoisonShot(Canvas& c, const Cell& cell) {
 
 void PaintBeam(Canvas& c, const Cell& cell) {
     // A blue laser segment along its heading, additive, brightest at its front.
-    Setup(c, cell, cell.Heading(), 40);
+    AtCentreOnGrid(c, cell, cell.Heading(), 40);
     c.Fill(-8, -20, 8, 20, [](double x, double y) { return std::fabs(x) < 7 - (y < -12 ? (-12 - y) * 0.6 : 0) && std::fabs(y) < 19; },
            [](double x, double y) {
                double across = std::fabs(x) / 7, along = (y + 19) / 38;  // 0 at the front
@@ -153,13 +144,13 @@ void PaintLaserPiece(Canvas& c, const Cell& cell) {
 }
 
 void PaintKhonsBullet(Canvas& c, const Cell& cell) {
-    Setup(c, cell, cell.pattern * 10, 20);
+    AtCentreOnGrid(c, cell, cell.pattern * 10, 20);
     Star(c, 0, 0, 8.5, 3.5, 4, 0, Rgb(230, 60, 120));
     c.Circle(0, 0, 2.5, Rgb(255, 220, 230));
 }
 
 void PaintMissile(Canvas& c, const Cell& cell) {
-    Setup(c, cell, cell.Heading(), 20);
+    AtCentreOnGrid(c, cell, cell.Heading(), 20);
     c.Polygon({{-2, 4}, {-5, 8}, {-2, 7}}, Rgb(200, 60, 50)), c.Polygon({{2, 4}, {5, 8}, {2, 7}}, Rgb(200, 60, 50));
     c.RoundRect(-2, -6, 4, 13, 2, Rgb(240, 240, 245));
     c.Polygon({{-2, -5}, {0, -9}, {2, -5}}, Rgb(240, 60, 50));

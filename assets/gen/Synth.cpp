@@ -1,7 +1,8 @@
 #include "Synth.h"
 
 #include <cmath>
-#include <cstring>
+
+#include "ByteOut.h"
 
 namespace gen {
 
@@ -20,15 +21,6 @@ double Blep(double t, double dt) {
         return t * t + t + t + 1;
     }
     return 0;
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i) & 255));
-}
-
-void Put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v & 255));
-    out.push_back(uint8_t(v >> 8 & 255));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,21 @@ inline bool SamePixels(const pf::Bitmap& a, const pf::Bitmap& b) {
         for (int x = 0; x < a.Width(); ++x)
             if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
     return true;
+}
+
+// The columns and rows that hold ink (non-transparent pixels); empty bounds give last < first.
+struct Ink {
+    int left, right, top, bottom;
+};
+inline Ink InkBounds(const pf::Bitmap& b) {
+    Ink ink{b.Width(), -1, b.Height(), -1};
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            if (b.GetPixel(x, y) >> 24) {
+                ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+            }
+    return ink;
 }
 
 inline int OpaqueCount(const pf::Bitmap& b) {

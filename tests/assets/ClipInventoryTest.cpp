@@ -130,17 +130,8 @@ TEST(ClipInventory, HintsSitWhereTheirOffsetsPutThem) {
         EXPECT_EQ(f.offsetY, o.y) << Symbol(o.symbol);
     }
     // The pointers' tips touch the target: below the origin for 50 and 54, above it for 51 and 53.
-    auto inkRows = [](const pf::Bitmap& b, int& top, int& bottom) {
-        top = b.Height(), bottom = -1;
-        for (int y = 0; y < b.Height(); ++y)
-            for (int x = 0; x < b.Width(); ++x)
-                if (b.GetPixel(x, y) >> 24) top = std::min(top, y), bottom = std::max(bottom, y);
-    };
-    int top, bottom;
-    inkRows(Clip(50)->frames[0].image, top, bottom);
-    EXPECT_GE(bottom - 16, 22);  // tip about 24 below the origin
-    inkRows(Clip(53)->frames[0].image, top, bottom);
-    EXPECT_LE(top - 36, -34);    // tip about 36 above the origin
+    EXPECT_GE(assettest::InkBounds(Clip(50)->frames[0].image).bottom - 16, 22);  // tip about 24 below the origin
+    EXPECT_LE(assettest::InkBounds(Clip(53)->frames[0].image).top - 36, -34);    // tip about 36 above the origin
 }
 
 }  // namespace

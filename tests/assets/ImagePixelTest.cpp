@@ -13,21 +13,13 @@ using assettest::Image;
 using assettest::Pattern;
 using assettest::SamePixels;
 
-int Columns(const pf::Bitmap& b, int& first, int& last) {
-    first = b.Width(), last = -1;
-    for (int x = 0; x < b.Width(); ++x)
-        for (int y = 0; y < b.Height(); ++y)
-            if (b.GetPixel(x, y) >> 24) first = std::min(first, x), last = std::max(last, x);
-    return last - first + 1;
-}
-
 TEST(BigDigits, TwelveDistinctLegibleCharacters) {
     pf::Bitmap strip = Image(32);
     for (int p = 0; p < 12; ++p) {
         pf::Bitmap a = Pattern(strip, 28, p);
-        int first, last;
+        assettest::Ink ink = assettest::InkBounds(a);
         if (p != 10) {
-            EXPECT_GE(Columns(a, first, last), 5) << "pattern " << p << " is too thin to read";
+            EXPECT_GE(ink.right - ink.left + 1, 5) << "pattern " << p << " is too thin to read";
         }
         for (int q = p + 1; q < 12; ++q) EXPECT_FALSE(SamePixels(a, Pattern(strip, 28, q))) << p << " and " << q;
     }
@@ -35,10 +27,10 @@ TEST(BigDigits, TwelveDistinctLegibleCharacters) {
 
 TEST(BigDigits, CommaInksOnlyItsRightmostThreeColumns) {
     // The character left of a comma is drawn only 3 pixels further left.
-    int first, last;
-    ASSERT_GT(Columns(Pattern(Image(32), 28, 10), first, last), 0);
-    EXPECT_GE(first, 8);
-    EXPECT_LE(last, 10);
+    assettest::Ink ink = assettest::InkBounds(Pattern(Image(32), 28, 10));
+    ASSERT_LE(ink.left, ink.right);
+    EXPECT_GE(ink.left, 8);
+    EXPECT_LE(ink.right, 10);
 }
 
 TEST(DirectionPatterns, Turn) {
@@ -107,12 +99,7 @@ TEST(Figures, StandOnTheBottomOfTheirPatterns) {
     for (const Figure& f : figures) {
         pf::Bitmap strip = Image(f.id);
         for (int p = 0; p < f.patterns; ++p) {
-            pf::Bitmap cell = Pattern(strip, f.height, p);
-            int lowest = -1;
-            for (int y = 0; y < cell.Height(); ++y)
-                for (int x = 0; x < cell.Width(); ++x)
-                    if (cell.GetPixel(x, y) >> 24) lowest = y;
-            EXPECT_GE(lowest, f.height - 5) << "image " << f.id << " pattern " << p;
+            EXPECT_GE(assettest::InkBounds(Pattern(strip, f.height, p)).bottom, f.height - 5) << "image " << f.id << " pattern " << p;
         }
     }
 }
