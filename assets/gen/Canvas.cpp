@@ -179,34 +179,6 @@ void Canvas::Draw(const Canvas& src, int dx, int dy, bool replace) {
         }
 }
 
-void Canvas::DrawRotated(const Canvas& src, double cx, double cy, double degrees) {
-    constexpr int kSub = 3;
-    double r = degrees * kPi / 180, cs = std::cos(r), sn = std::sin(r);
-    double half = std::sqrt(double(src.w_) * src.w_ + double(src.h_) * src.h_) / 2 + 1;
-    int x0 = std::max(0, int(cx - half)), x1 = std::min(w_ - 1, int(cx + half));
-    int y0 = std::max(0, int(cy - half)), y1 = std::min(h_ - 1, int(cy + half));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            double sa = 0, sr = 0, sg = 0, sb = 0;
-            for (int j = 0; j < kSub; ++j)
-                for (int i = 0; i < kSub; ++i) {
-                    double dx = x + (i + 0.5) / kSub - cx, dy = y + (j + 0.5) / kSub - cy;
-                    // inverse of the clockwise rotation
-                    double lx = dx * cs + dy * sn + src.w_ / 2.0, ly = -dx * sn + dy * cs + src.h_ / 2.0;
-                    uint32_t p = src.Get(int(std::floor(lx)), int(std::floor(ly)));
-                    double a = Channel(p, 24) / 255.0;
-                    sa += a, sr += Channel(p, 16) * a, sg += Channel(p, 8) * a, sb += Channel(p, 0) * a;
-                }
-            if (sa <= 0) continue;
-            uint32_t c = Rgb(Clamp255(sr / sa), Clamp255(sg / sa), Clamp255(sb / sa), Clamp255(sa / (kSub * kSub) * 255));
-            Blend(x, y, c);
-        }
-}
-
-void Canvas::FlipX() {
-    for (int y = 0; y < h_; ++y) std::reverse(px_.begin() + long(y) * w_, px_.begin() + long(y + 1) * w_);
-}
-
 Canvas Canvas::Crop(int x, int y, int w, int h) const {
     Canvas out(w, h);
     for (int j = 0; j < h; ++j)

@@ -1,6 +1,6 @@
 #pragma once
 // An ARGB drawing surface for the painters: anti-aliased vector shapes under an
-// affine transform, and the pixel passes sprites need (outline, copies, rotation).
+// affine transform, and the pixel passes sprites need (outline, hard alpha, copies).
 //
 // Pixels are straight (not premultiplied) 0xAARRGGBB. Shapes take local
 // coordinates; the transform maps them to pixels (pixel (x, y) covers
@@ -84,10 +84,6 @@ public:
     void Harden(int threshold = 128);
     // Copy src with its top-left at (dx, dy), source-over (or replacing).
     void Draw(const Canvas& src, int dx, int dy, bool replace = false);
-    // Draw src rotated about its centre by degrees, its centre at (cx, cy), supersampled.
-    void DrawRotated(const Canvas& src, double cx, double cy, double degrees);
-    // Mirror left to right.
-    void FlipX();
     Canvas Crop(int x, int y, int w, int h) const;
 
 private:

@@ -131,7 +131,6 @@ const Lines kSlips[4] = {
     {{"なこ", "なこも行く～！", "なかまに入れて！"}, {"Nako", "Nako wants to go!", "Can I join you?"}},
     {{"あすか", "わたしの力、", "貸してあげる。"}, {"Asuka", "I will lend you", "my power."}},
 };
-const int kSlipMember[4] = {0, 1, 2, 3};
 
 // The words of the title menu items, by style.
 const char* const kTitleItems[8] = {"日本語", "データ消去", "スタート", "クレジット", "English", "Erase Data", "Credits", "Start"};
@@ -341,7 +340,7 @@ void ClipSlip(Canvas& c, const ClipCell& cell) {
     const Lines& lines = kSlips[cell.style & 3];
     bool english = cell.frame == 1;
     int w = c.Width(), h = c.Height();
-    uint32_t tone = kMemberColor[kSlipMember[cell.style & 3]];
+    uint32_t tone = kMemberColor[cell.style & 3];  // the speaker's colour
     c.ResetTransform();
     c.RoundRect(0, 0, w, h, 12, Shade(tone, -0.3));
     c.RoundRect(3, 3, w - 6, h - 6, 10, Rgb(255, 252, 240));

@@ -14,7 +14,6 @@ public:
     void Add(const std::string& name, std::vector<uint8_t> bytes);
     std::vector<uint8_t> Pack() const;
     size_t Count() const { return entries_.size(); }
-    const std::map<std::string, std::vector<uint8_t>>& Entries() const { return entries_; }
 
     static std::string EmbeddingSource(const std::vector<uint8_t>& pack);
 

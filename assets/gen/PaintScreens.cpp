@@ -158,8 +158,6 @@ void PaintWallpaper(Canvas& c, const Cell& cell) {
     c.Rect(0, 300, w, 4, title ? Rgb(70, 60, 90) : Rgb(120, 100, 80));
     for (int x = 0; x < w; x += 10) c.Rect(x, 304, 4, 3, title ? Rgb(60, 50, 80) : Rgb(100, 80, 60));
     Vehicle(c, 146, 288, 1.0);
-    if (title)
-        for (int m = 0; m < 4; ++m) MemberFace(c, 92 + m * 36, 250 - (m % 2) * 6, 9, m);
 }
 
 void PaintWindowFrame(Canvas& c, const Cell&) { c.Clear(Rgb(0, 64, 128)); }

@@ -124,7 +124,7 @@ std::vector<int16_t> RenderSong(int rate, const Song& song) {
                 if (song.style == 0 || e == 1) s.Add(Tone(Wave::Noise, t + e * beat / 2, 0.03, 16000, 0, 0.06, 60));
         }
     }
-    return s.ToPcm(0.9);
+    return s.ToPcm(0.8);
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ std::vector<int16_t> SoundDamage(int rate) {
 }
 
 std::vector<int16_t> SoundBigExplosion(int rate) {
-    return Render(rate, 1.0, {Tone(Wave::Noise, 0, 0.95, 1500, 120, 0.7, 3.2), Tone(Wave::Sine, 0, 0.5, 120, 35, 0.6, 5),
+    return Render(rate, 1.0, {Tone(Wave::Noise, 0, 0.95, 1500, 120, 0.55, 3.2), Tone(Wave::Sine, 0, 0.5, 120, 35, 0.6, 5),
                               Tone(Wave::Noise, 0.08, 0.6, 700, 100, 0.3, 4)});
 }
 

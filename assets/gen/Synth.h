@@ -2,7 +2,6 @@
 // A small synthesiser: band-limited square and saw, triangle, sine and noise
 // voices with pitch sweeps and envelopes that always end at silence, mixed
 // into a mono buffer that can wrap around (so a music loop is seamless).
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,8 +23,6 @@ struct Voice {
 class Synth {
 public:
     Synth(int rate, double seconds, bool wrap = false);
-    int Rate() const { return rate_; }
-    size_t Size() const { return buf_.size(); }
     void Add(const Voice& v);
     // 16-bit PCM at a master gain; samples beyond full scale are softly limited.
     std::vector<int16_t> ToPcm(double gain = 1) const;
