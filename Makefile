@@ -27,7 +27,7 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
-test: test-default test-asan
+test: test-default test-asan test-web
 
 bench: build
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done

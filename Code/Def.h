@@ -79,24 +79,7 @@ struct Def {
     static constexpr int SCENA_HELP = 1009;
     static constexpr int SCENA_ERROR = 1010;
 
-    // Bits of the system object's flag word.
-    static constexpr int SYS_SOUND_ON = 0x1;
-    static constexpr int SYS_MOUSE_DOWN = 0x2;
-    static constexpr int SYS_MOUSE_DOWNED = 0x4;
-    static constexpr int SYS_STOP_CONTROL = 0x8;
-    static constexpr int SYS_SAVE_MODIFIED = 0x20;
-    static constexpr int SYS_MOUSE_DBLCLICK = 0x40;
-    static constexpr int SYS_MOUSE_DBLCLICKED = 0x80;
-    static constexpr int SYS_WIN_CLEARMOUSE = 0x100;
-    static constexpr int SYS_LAST_KEYBOARD = 0x200;
-    static constexpr int SYS_NEW_GAME = 0x1000;
-    static constexpr int SYS_DRAW_CREDIT = 0x10000;
-    static constexpr int SYS_DEACTIVATE = 0x20000;
-    static constexpr int SYS_APPDEACTIVATE = 0x40000;
-    static constexpr int SYS_TUT_NO_CLOSE = 0x800000;
-    static constexpr int SYS_TUT_NO_ROTATE = 0x1000000;
-
-    // Sound ids: the embedded sounds "se_" + 4 digits + ".wav"; 21 to 23 are music.
+    // Sound ids: each names the embedded sound "se_" + four digits + ".wav"; 21 to 23 are music.
     static constexpr int SE_GOLD = 0;
     static constexpr int SE_POISON = 1;
     static constexpr int SE_SHIELD = 2;
@@ -123,6 +106,23 @@ struct Def {
     static constexpr int SE_BGM_STAFF = 23;
     static constexpr int SE_CUBE = 24;
     static constexpr int MAX_SE_LIST = 25;
+
+    // Bits of the system object's flag word.
+    static constexpr int SYS_SOUND_ON = 0x1;
+    static constexpr int SYS_MOUSE_DOWN = 0x2;
+    static constexpr int SYS_MOUSE_DOWNED = 0x4;
+    static constexpr int SYS_STOP_CONTROL = 0x8;
+    static constexpr int SYS_SAVE_MODIFIED = 0x20;
+    static constexpr int SYS_MOUSE_DBLCLICK = 0x40;
+    static constexpr int SYS_MOUSE_DBLCLICKED = 0x80;
+    static constexpr int SYS_WIN_CLEARMOUSE = 0x100;
+    static constexpr int SYS_LAST_KEYBOARD = 0x200;
+    static constexpr int SYS_NEW_GAME = 0x1000;
+    static constexpr int SYS_DRAW_CREDIT = 0x10000;
+    static constexpr int SYS_DEACTIVATE = 0x20000;
+    static constexpr int SYS_APPDEACTIVATE = 0x40000;
+    static constexpr int SYS_TUT_NO_CLOSE = 0x800000;
+    static constexpr int SYS_TUT_NO_ROTATE = 0x1000000;
 
     // Flag bits of a screen sprite.
     static constexpr int CHR_WORKUSE = 0x1;

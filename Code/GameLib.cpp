@@ -8,10 +8,17 @@
 #include "GAME.h"
 #include "LiquidLib.h"
 #include "Main.h"
+#include "PlayerLib.h"
 #include "Scena/CScena_Game.h"
 #include "base/CBChrManage.h"
 #include "base/CChrManage.h"
+#include "sound/CSoundList.h"
 #include "table/CEnemyTable.h"
+
+namespace {
+// A file number that names no save file is ignored.
+bool IsSaveFile(int fileNo) { return fileNo >= 0 && fileNo < GAME::SAVEDATA_COUNT; }
+}  // namespace
 
 // ---- HP and damage ----
 
@@ -43,9 +50,8 @@ void GameLib::PlayerHeal() {
 }
 
 void GameLib::HealSkill(bool effect) {
-    CUserData* user = GetUserData();
-    if (!user || !m_Sys->m_BChr) return;
-    const int count = std::clamp(user->GetByte(GAME::BYTEPRM_JK_COUNT), 0, GAME::MAX_JK);
+    if (!m_Sys || !m_Sys->m_BChr) return;
+    const int count = std::clamp(PlayerLib::GetJKCount(), 0, GAME::MAX_JK);
     for (int i = 0; i < count; i++) {
         CBChrWork* member = m_Sys->m_BChr->Get(Def::START_PLAYER_BWORK + i);
         if (!member) continue;
@@ -83,8 +89,7 @@ void GameLib::InitEvent() {
 }
 
 void GameLib::ReqEvent(int event, int flag) {
-    CUserData* user = GetUserData();
-    if (!user || user->GetFlag(flag)) return;
+    if (!m_Sys || PlayerLib::GetFlag(flag)) return;
     m_Sys->m_nReqEvent = event;
     m_Sys->m_nReqEventFlag = flag;
 }
@@ -123,32 +128,31 @@ void GameLib::LoadAll() {
 }
 
 void GameLib::InitSaveData(int fileNo) {
-    if (CUserData* user = m_Sys ? m_Sys->GetSaveData(fileNo) : nullptr) user->SetFirstPlay();
+    if (m_Sys && IsSaveFile(fileNo)) m_Sys->GetSaveData(fileNo).SetFirstPlay();
 }
 
 bool GameLib::IsExistSaveData(int fileNo) {
-    CUserData* user = m_Sys ? m_Sys->GetSaveData(fileNo) : nullptr;
-    return user && user->IsExistSaveData();
+    return m_Sys && IsSaveFile(fileNo) && m_Sys->GetSaveData(fileNo).IsExistSaveData();
 }
 
-CUserData* GameLib::GetUserData() { return m_Sys ? m_Sys->GetSaveData() : nullptr; }
+CUserData* GameLib::GetUserData() { return m_Sys ? &m_Sys->GetSaveData() : nullptr; }
 
 // ---- Language and volume ----
 
-int GameLib::GetLanguage() { return m_Sys && m_Sys->m_Config ? m_Sys->m_Config->GetLanguage() : Def::LANG_JP; }
+int GameLib::GetLanguage() { return m_Sys ? m_Sys->m_Config.GetLanguage() : Def::LANG_JP; }
 
 void GameLib::SetLanguage(int lang) {
-    if (!m_Sys || !m_Sys->m_Config) return;
-    m_Sys->m_Config->SetLanguage(lang);
+    if (!m_Sys) return;
+    m_Sys->m_Config.SetLanguage(lang);
     m_Sys->SaveConfig();
 }
 
 int GameLib::GetSysVolume() { return m_Sys ? m_Sys->GetVolume() : CConfigData::DEF_VOLUME; }
 
-// The sound list takes the new level here once it exists.
 void GameLib::SetSysVolume(int level) {
-    if (!m_Sys || !m_Sys->m_Config) return;
+    if (!m_Sys) return;
     m_Sys->SetVolume(level);
+    if (m_Sys->m_Sound) m_Sys->m_Sound->UpdateVolume();
     m_Sys->SaveConfig();
 }
 
@@ -250,7 +254,7 @@ void GameLib::AppActivate() {
 
 bool GameLib::IsBackMode() { return m_Sys && m_Sys->m_bBackMode; }
 
-bool GameLib::IsPauseSound() { return Def::IsPhone() && IsBackMode(); }
+bool GameLib::IsPauseSound() { return m_Sys && m_Sys->IsPauseSound(); }
 
 // ---- System flags and version ----
 

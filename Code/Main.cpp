@@ -11,6 +11,7 @@
 #include "GameLib.h"
 #include "LiquidLib.h"
 #include "MouseLib.h"
+#include "PlayerLib.h"
 #include "Scena/CScenaManage.h"
 #include "Scena/CScena_Achieve.h"
 #include "Scena/CScena_Config.h"
@@ -26,7 +27,9 @@
 #include "base/Calc3D.h"
 #include "base/StepLog.h"
 #include "platform/Platform.h"
+#include "table/CEnemyTable.h"
 #include "table/EventTable.h"
+#include "sound/CSoundList.h"
 
 // The screen layer and the banner overlay are made here, unsized, by their subsystem;
 // the control events, the game flag word and the pointer tracker are members.
@@ -37,6 +40,7 @@ Main::~Main() {
     if (LiquidLib::GetSystem() == this) LiquidLib::Init(nullptr);
     if (BattleLib::GetSystem() == this) BattleLib::Init(nullptr);
     if (GameLib::GetSystem() == this) GameLib::Init(nullptr);
+    if (PlayerLib::GetSystem() == this) PlayerLib::Init(nullptr);
     if (EfcLib::GetSystem() == this) EfcLib::Init(nullptr);
     if (EventTable::GetSystem() == this) EventTable::Init(nullptr);
     if (MouseLib::GetSystem() == this) MouseLib::Init(nullptr);
@@ -130,7 +134,9 @@ void Main::InitFacades() {
     // AdLib binds here.
     BattleLib::Init(this);
     GameLib::Init(this);
-    // WinLib and PlayerLib bind here, in that order.
+    // WinLib binds here.
+    PlayerLib::Init(this);
+    PlayerLib::SetStageSource(&CEnemyTable::GetStage);
     MouseLib::Init(this);
     EfcLib::Init(this);
     DefLib::Init(this);
@@ -150,19 +156,24 @@ void Main::InitMultiTouch() {
 
 void Main::LoadConfig() {
     StepLog::Mark("config record");
-    m_Config = std::make_unique<CConfigData>();
-    m_Config->LoadCookie();
+    // Made now, so a new record takes the system language of this run.
+    m_Config = CConfigData();
+    m_Config.LoadCookie();
+    if (m_Config.IsLoadError()) DefLib::SetSaveLoadError();
 }
 
 void Main::NewCookie() {
     StepLog::Mark("user records");
-    CBaseSystem::NewCookie();
+    for (int i = 0; i < GAME::SAVEDATA_COUNT; i++) {
+        m_aUser[i] = CUserData();
+        m_aUser[i].SetFileNo(i);
+    }
 }
 
-// Each save file loads from its main key, or from the backup key when that fails.
+// Each save file loads from its main key, or from the backup key when that fails; file 0 ends current.
 void Main::LoadAll() {
     StepLog::Mark("load user records");
-    GameLib::LoadAll();
+    for (int i = 0; i < GAME::SAVEDATA_COUNT; i++) LoadCookie(i);
 }
 
 void Main::InitScena() {
@@ -342,7 +353,10 @@ void Main::FrameLoad() {
 void Main::FrameWallPaper() { StepLog::Mark("screen layer"); }
 
 // Retrigger guards and the music fade.
-void Main::FrameSound() { StepLog::Mark("sound list"); }
+void Main::FrameSound() {
+    StepLog::Mark("sound list");
+    if (m_Sound) m_Sound->Frame();
+}
 
 void Main::MoveChar() {
     StepLog::Mark("sprite moves");
@@ -423,3 +437,5 @@ bool Main::AppDeactivate() {
     SetFlag(Def::SYS_APPDEACTIVATE);
     return GameLib::AppDeactivate();
 }
+
+bool Main::IsPauseSound() const { return Def::IsPhone() && m_bBackMode; }

@@ -1,9 +1,15 @@
 #include "base/CBaseSystem.h"
 
+#include <algorithm>
+
 #include "DefLib.h"
 #include "GAME.h"
 #include "LiquidLib.h"
 #include "base/StepLog.h"
+#include "sound/CSoundList.h"
+
+CBaseSystem::CBaseSystem() = default;
+CBaseSystem::~CBaseSystem() = default;
 
 void CBaseSystem::InitSystem() {
     m_nChrCreateID = 0;
@@ -30,41 +36,30 @@ int CBaseSystem::GetRandTable() {
     return m_aRandT[m_nRandTPtr];
 }
 
-void CBaseSystem::NewCookie() {
-    m_aUser.clear();
-    for (int i = 0; i < GAME::SAVEDATA_COUNT; i++) {
-        m_aUser.push_back(std::make_unique<CUserData>());
-        m_aUser.back()->SetFileNo(i);
-    }
-}
-
-CUserData* CBaseSystem::GetSaveData(int slot) {
-    if (slot == -1) slot = m_nSaveFileNo;
-    return slot >= 0 && slot < static_cast<int>(m_aUser.size()) ? m_aUser[slot].get() : nullptr;
-}
-
-bool CBaseSystem::SaveCookie(bool backup) {
-    CUserData* user = GetSaveData();
-    return user && user->SaveCookie(backup);
-}
-
-bool CBaseSystem::LoadCookie(int slot) {
-    if (slot != -1) m_nSaveFileNo = slot;
-    CUserData* user = GetSaveData();
-    if (!user) return false;
-    if (user->LoadCookie()) return true;
-    return user->LoadCookie(true);
-}
-
-bool CBaseSystem::SaveConfig() { return m_Config && m_Config->SaveCookie(); }
-
-int CBaseSystem::GetVolume() const { return m_Config ? m_Config->GetVolume() : CConfigData::DEF_VOLUME; }
-
-bool CBaseSystem::SetVolume(int level) { return m_Config && m_Config->SetVolume(level); }
-
 std::string CBaseSystem::CreateChrID() { return "chrid_" + std::to_string(m_nChrCreateID++); }
 
-void CBaseSystem::CreateSoundList() { StepLog::Mark("sound list"); }
+void CBaseSystem::CreateSoundList() {
+    StepLog::Mark("sound list");
+    m_Sound = std::make_unique<CSoundList>();
+    m_Sound->Create(Def::MAX_SE_LIST, *this);
+}
+
+CUserData& CBaseSystem::GetSaveData(int slot) {
+    if (slot < 0 || slot >= GAME::SAVEDATA_COUNT) slot = m_nSaveFileNo;
+    return m_aUser[std::clamp(slot, 0, GAME::SAVEDATA_COUNT - 1)];
+}
+
+bool CBaseSystem::SaveCookie(bool backup) { return GetSaveData().SaveCookie(backup); }
+
+bool CBaseSystem::LoadCookie(int slot) {
+    if (slot >= 0 && slot < GAME::SAVEDATA_COUNT) m_nSaveFileNo = slot;
+    CUserData& user = GetSaveData();
+    bool ok = user.LoadCookie();
+    if (!ok) ok = user.LoadCookie(true);
+    // Storage that could not be opened counts as absent; the title then tells the player.
+    if (user.IsLoadError()) DefLib::SetSaveLoadError();
+    return ok;
+}
 
 void CBaseSystem::CreateKeyTable() {
     StepLog::Mark("key table");

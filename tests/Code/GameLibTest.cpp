@@ -33,26 +33,32 @@ const std::string kConfigKey = "_config_pivanu_mivvelad2_";
 
 TEST_F(GameLibTest, DamageKeepsTheHPWithinZeroAndTheMaximum) {
     struct Case {
-        int stage, hp, max, damage, left;
+        int stage, hp, max, damage, left, sound;
     };
     const Case cases[] = {
-        {0, 10, 10, 4, 6},
-        {0, 10, 10, 10, 0},
-        {0, 10, 10, 11, 0},
-        {0, 10, 10, INT_MAX, 0},
-        {GAME::TUTORIAL_STAGE, 10, 10, 100, 10},  // the tutorial never hurts
-        {0, 5, 10, -3, 8},                          // a negative damage heals...
-        {0, 5, 10, -20, 10},                        // ...but never past the maximum
-        {0, 5, 10, INT_MIN, 10},
+        {0, 10, 10, 4, 6, Def::SE_EXPL},
+        {0, 10, 10, 10, 0, Def::SE_EXPL},  // exactly 0 is not the big explosion
+        {0, 10, 10, 11, 0, Def::SE_BIG_EXPL},
+        {0, 10, 10, INT_MAX, 0, Def::SE_BIG_EXPL},
+        {GAME::TUTORIAL_STAGE, 10, 10, 100, 10, Def::SE_EXPL},  // the tutorial never hurts
+        {0, 5, 10, -3, 8, Def::SE_EXPL},                          // a negative damage heals...
+        {0, 5, 10, -20, 10, Def::SE_EXPL},                        // ...but never past the maximum
+        {0, 5, 10, INT_MIN, 10, Def::SE_EXPL},
     };
     Start(pf::Mode::Web);
     for (const Case& c : cases) {
+        Tick(3);  // past the sound's retrigger guard
+        platform.trace.Clear();
         CEnemyTable::SetStage(c.stage);
         sys().m_nPlayerHP = c.hp;
         sys().m_nPlayerMaxHP = c.max;
         GameLib::PlayerDamage(c.damage);
         EXPECT_EQ(sys().m_nPlayerHP, c.left) << c.hp << " - " << c.damage << " on stage " << c.stage;
         EXPECT_EQ(GameLib::IsGameOver(), c.left <= 0);
+        const auto& lines = platform.trace.Lines();
+        const std::string sound = std::to_string(platform.tick) + " sound " + std::to_string(c.sound);
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find(" sound ") != l.npos; }), 1);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), sound), 1) << c.hp << " - " << c.damage;
     }
 }
 
