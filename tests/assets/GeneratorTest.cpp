@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "AssetTestSupport.h"
+#include "platform/Font.h"
 
 #if __has_include(<stb_truetype.h>)
 #include <stb_truetype.h>
@@ -89,3 +90,12 @@ TEST(Font, HalfWidthCharactersTakeHalfAnEm) {
 }
 
 }  // namespace
+
+TEST(Font, TheEmbeddedFontIsUsableByName) {
+    // Text fields find the game's font through the pack, with no registration.
+    const pf::Font* font = pf::Assets::Embedded().GetFont("UZURA");
+    ASSERT_NE(font, nullptr);
+    EXPECT_NEAR(font->Advance(u'A', 20), 10, 0.01);
+    EXPECT_NEAR(font->Advance(u'あ', 20), 20, 0.01);
+    EXPECT_EQ(pf::FindFont("UZURA"), font);
+}
