@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "CBinTable.h"
+#include "CBmpTable.h"
 #include "Def.h"
 #include "base/CFlag.h"
 #include "base/CKeyInput.h"
@@ -41,6 +43,9 @@ public:
 
     pf::Stage* m_Parent = nullptr;
     std::unique_ptr<CKeyInput> m_Key;
+    // The image table, and the table of data files that nothing in this game fills.
+    std::unique_ptr<CBmpTable> m_Bmp;
+    std::unique_ptr<CBinTable> m_BinTable;
     int m_nSaveFileNo = 0;
     int m_nChrCreateID = 0;
 
