@@ -44,8 +44,9 @@ const ChannelTables& TablesFor(const pf::ColorTransform& ct, int alpha, ChannelT
 // Whole pixels whose centres lie in [from, from + length): what a draw at a
 // fractional position covers.
 void CoveredSpan(double from, double length, int& start, int& count) {
-    start = static_cast<int>(std::ceil(from - 0.5));
-    count = static_cast<int>(std::ceil(from + length - 0.5)) - start;
+    auto whole = [](double v) { return static_cast<int>(std::clamp(std::ceil(v - 0.5), -1e9, 1e9)); };
+    start = whole(from);
+    count = whole(from + length) - start;
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ void CDrawDisplay::DrawBar(int px, int py, int w, int h, int value, int max, uin
 }
 
 void CDrawDisplay::DrawChr(int img, int pattern, int px, int py, double scale, int alpha, int flags) {
-    if (!m_pBmp) return;
+    if (!m_pBmp || !std::isfinite(scale)) return;
     const int w = m_pBmp->GetImgWidth(img);
     const int h = m_pBmp->GetImgHeight(img);
     const CBmpImage* image = m_pBmp->GetImage(img);

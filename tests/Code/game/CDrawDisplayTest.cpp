@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -254,7 +255,11 @@ TEST_F(CanvasTest, PatternsOutsideTheStripOrMissingImagesDrawNothing) {
     canvas.DrawChr(3, -1, 10, 10);
     canvas.DrawChr(99, 0, 10, 10);   // no picture
     canvas.DrawChr(500, 0, 10, 10);  // no such id
+    canvas.DrawChr(3, 0, 10, 10, std::nan(""), 100, 0);
+    canvas.DrawChr(3, 0, 10, 10, 0, 100, 0);
     EXPECT_EQ(Count(canvas.m_Screen, 0), 64 * 64);
+    canvas.DrawChr(3, 0, 10, 10, 1e300, 100, 0);  // a pattern far larger than the canvas covers it
+    EXPECT_EQ(Count(canvas.m_Screen, 0xFFFF0000), 64 * 64);
     CDrawDisplay unbound;
     unbound.DrawChr(3, 0, 1, 1);
     EXPECT_TRUE(unbound.m_Screen.IsEmpty());
