@@ -43,11 +43,11 @@ public:
 
     pf::Stage* m_Parent = nullptr;
     std::unique_ptr<CKeyInput> m_Key;
+    int m_nSaveFileNo = 0;
+    int m_nChrCreateID = 0;
     // The image table, and the table of data files that nothing in this game fills.
     std::unique_ptr<CBmpTable> m_Bmp;
     std::unique_ptr<CBinTable> m_BinTable;
-    int m_nSaveFileNo = 0;
-    int m_nChrCreateID = 0;
 
     // The pointer of the tick, in control coordinates (below the advert band).
     double m_nMouseX = 0, m_nMouseY = 0;

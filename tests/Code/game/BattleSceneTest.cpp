@@ -47,6 +47,7 @@ TEST(BattleScene, DrawsAFullFrameWithActorsAndGoldDigits) {
     battle::DrawFrame(withGold, gold);
     battle::DrawFrame(withoutGold, "");
     EXPECT_TRUE(WritePng(withGold.m_Screen, "canvas_battle.png"));
+    ::testing::Test::RecordProperty("picture", "canvas_battle.png");
 
     // Background and panel leave nothing transparent.
     int seeThrough = 0;
