@@ -11,7 +11,10 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS)
 
-play: build
+# Only the game itself, so the first start does not wait for the tests.
+play: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target lumora
 	./build/lumora $(ARGS)
 
 test-default: deps
@@ -24,10 +27,28 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
-test: test-default test-asan
+test: test-default test-asan test-web
 
 bench: build
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
 	rm -rf build build-asan build-web
+
+# The web page (Emscripten). Its tools are installed by a script of its own,
+# on first use, so the desktop targets above stay quick.
+WEB_PORT ?= 8080
+
+.PHONY: web web-serve test-web
+
+web:
+	@scripts/install-web-deps.sh
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+web-serve: web
+	node web/serve.mjs build-web $(WEB_PORT)
+
+test-web: web
+	@scripts/install-web-deps.sh --test
+	node --test tests/web/page.test.mjs

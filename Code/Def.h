@@ -93,6 +93,34 @@ struct Def {
     static constexpr int SCENA_HELP = 1009;
     static constexpr int SCENA_ERROR = 1010;
 
+    // Sound ids: each names the embedded sound "se_" + four digits + ".wav"; 21 to 23 are music.
+    static constexpr int SE_GOLD = 0;
+    static constexpr int SE_POISON = 1;
+    static constexpr int SE_SHIELD = 2;
+    static constexpr int SE_SHOT = 3;
+    static constexpr int SE_DAMAGE = 4;
+    static constexpr int SE_BIG_EXPL = 5;
+    static constexpr int SE_LASER_L = 6;
+    static constexpr int SE_BIG_SHOT = 7;
+    static constexpr int SE_SHOT2 = 8;
+    static constexpr int SE_EXPL = 9;
+    static constexpr int SE_INVOKE = 10;
+    static constexpr int SE_HEAL = 11;
+    static constexpr int SE_STORM = 12;
+    static constexpr int SE_CURE = 13;
+    static constexpr int SE_MUTEKI = 14;
+    static constexpr int SE_MINE = 15;
+    static constexpr int SE_LASER_S = 16;
+    static constexpr int SE_SELECT = 17;
+    static constexpr int SE_WHITE = 18;
+    static constexpr int SE_HOLY = 19;
+    static constexpr int SE_STAR = 20;
+    static constexpr int SE_BGM_BATTLE = 21;
+    static constexpr int SE_BGM_MENU = 22;
+    static constexpr int SE_BGM_STAFF = 23;
+    static constexpr int SE_CUBE = 24;
+    static constexpr int MAX_SE_LIST = 25;
+
     // Bits of the system object's flag word.
     static constexpr int SYS_SOUND_ON = 0x1;
     static constexpr int SYS_MOUSE_DOWN = 0x2;

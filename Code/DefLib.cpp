@@ -10,6 +10,7 @@
 #include "Main.h"
 #include "Scena/CScenaManage.h"
 #include "platform/Platform.h"
+#include "sound/CSoundList.h"
 
 namespace {
 // n in decimal, zero-filled to the width; longer numbers are written whole.
@@ -21,6 +22,9 @@ std::string Pad(int n, int width) {
 
 // The font that a text asking for the debug font gets; no text of this game asks for it.
 constexpr char DEBUG_FONT[] = "Droid Sans Japanese";
+
+// The sound list of the bound system object, or null.
+CSoundList* Sound() { return DefLib::GetSystem() ? DefLib::GetSystem()->m_Sound.get() : nullptr; }
 }  // namespace
 
 int DefLib::Rand(int n) {
@@ -52,12 +56,34 @@ void DefLib::ShuffleArray(std::vector<int>& list) {
     }
 }
 
-// The sound list arrives with its own subsystem; until then nothing plays and every play is refused.
-int DefLib::PlaySound(int) { return -1; }
-void DefLib::PlayBGM(int) {}
-void DefLib::FadeBGM(int) {}
-void DefLib::PauseSound() {}
-void DefLib::RestartSound() {}
+int DefLib::PlaySound(int id) { return Sound() ? Sound()->Play(id) : -1; }
+
+int DefLib::StopSoundID(int playId) {
+    if (playId != -1 && Sound()) Sound()->StopSoundID(playId);
+    return -1;
+}
+
+void DefLib::PlayBGM(int id) {
+    if (Sound()) Sound()->PlayBGM(id);
+}
+
+void DefLib::StopBGM() {
+    if (Sound()) Sound()->StopBGM();
+}
+
+void DefLib::FadeBGM(int id) {
+    if (Sound()) Sound()->FadeBGM(id);
+}
+
+int DefLib::GetBGM() { return Sound() ? Sound()->GetBGM() : -1; }
+
+void DefLib::PauseSound() {
+    if (Sound()) Sound()->Pause();
+}
+
+void DefLib::RestartSound() {
+    if (Sound()) Sound()->Restart();
+}
 
 bool DefLib::IsKeyDown(int code) { return m_Sys && m_Sys->m_Key && m_Sys->m_Key->IsDown(code); }
 

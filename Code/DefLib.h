@@ -20,11 +20,17 @@ public:
     static int GetRandTable(const std::vector<int>& pairs);
     static void ShuffleArray(std::vector<int>& list);
 
-    // Sound, forwarded to the sound list.
+    // Sound, forwarded to the sound list: a play id, or -1 when the play is refused.
     static int PlaySound(int id);
+    // Always -1, so a caller can clear the id it kept with the result.
+    static int StopSoundID(int playId);
+    // Starts the track unless it is already the current one.
     static void PlayBGM(int id);
+    static void StopBGM();
+    // Fades the current track out, then starts `id` (-1: silence); with no track, starts it at once.
     static void FadeBGM(int id = -1);
     static void FadeBattleBGM() { FadeBGM(-1); }
+    static int GetBGM();
     static void PauseSound();
     static void RestartSound();
 

@@ -88,6 +88,26 @@ struct GAME {
     static constexpr int FLAG_DEBUG = 102;
     static constexpr int FLAG_WEBMODE = 103;
 
+    // Potion kinds; member m's potions are kind POTION_START + m.
+    static constexpr int POTION_NONE = -1;
+    static constexpr int POTION_HP = 0;
+    static constexpr int POTION_SKILL = 1;
+    static constexpr int POTION_GOLD = 2;
+    static constexpr int POTION_POWER = 3;
+    static constexpr int POTION_START = POTION_HP;
+
+    // Achievement ids.
+    static constexpr int ACHI_PARTY = 0;
+    static constexpr int ACHI_GOLD = 1;
+    static constexpr int ACHI_ITEM = 2;
+    static constexpr int ACHI_ZUKAN = 3;
+    static constexpr int ACHI_CUBE = 4;
+    static constexpr int ACHI_SKILL = 5;
+    static constexpr int ACHI_UPGRADE = 6;
+    static constexpr int ACHI_STAGE = 7;
+    static constexpr int ACHI_HARD = 8;
+    static constexpr int MAX_ACHIEVE = 9;
+
     static constexpr int MAX_STAGE = 12;
     static constexpr int TUTORIAL_STAGE = 12;
     static constexpr int DF_NORMAL = 0;

@@ -7,6 +7,7 @@
 #include "DefLib.h"
 #include "LiquidLib.h"
 #include "MouseLib.h"
+#include "PlayerLib.h"
 #include "Scena/CScenaManage.h"
 #include "Scena/CScena_Achieve.h"
 #include "Scena/CScena_Config.h"
@@ -22,6 +23,7 @@
 #include "base/Calc3D.h"
 #include "base/StepLog.h"
 #include "platform/Platform.h"
+#include "sound/CSoundList.h"
 
 // The screen layer and the banner overlay are made here, unsized, by their subsystem;
 // the control events, the game flag word and the pointer tracker are members.
@@ -30,6 +32,7 @@ Main::Main() = default;
 // The facades must not outlive the object they point at.
 Main::~Main() {
     if (LiquidLib::GetSystem() == this) LiquidLib::Init(nullptr);
+    if (PlayerLib::GetSystem() == this) PlayerLib::Init(nullptr);
     if (MouseLib::GetSystem() == this) MouseLib::Init(nullptr);
     if (DefLib::GetSystem() == this) DefLib::Init(nullptr);
 }
@@ -118,7 +121,8 @@ void Main::InitCalc3D() {
 
 void Main::InitFacades() {
     StepLog::Mark("facades");
-    // AdLib, BattleLib, GameLib, WinLib and PlayerLib bind here, in that order.
+    // AdLib, BattleLib, GameLib and WinLib bind here, in that order.
+    PlayerLib::Init(this);
     MouseLib::Init(this);
     // EfcLib binds here.
     DefLib::Init(this);
@@ -136,14 +140,27 @@ void Main::InitMultiTouch() {
     m_Mouse.InitMultiTouch();
 }
 
-// The config record is created and loaded here by the records subsystem.
-void Main::LoadConfig() { StepLog::Mark("config record"); }
+void Main::LoadConfig() {
+    StepLog::Mark("config record");
+    // Made now, so a new record takes the system language of this run.
+    m_Config = CConfigData();
+    m_Config.LoadCookie();
+    if (m_Config.IsLoadError()) DefLib::SetSaveLoadError();
+}
 
-// The user records (one save file) are created here by the records subsystem.
-void Main::NewCookie() { StepLog::Mark("user records"); }
+void Main::NewCookie() {
+    StepLog::Mark("user records");
+    for (int i = 0; i < GAME::SAVEDATA_COUNT; i++) {
+        m_aUser[i] = CUserData();
+        m_aUser[i].SetFileNo(i);
+    }
+}
 
-// Each save file loads from its main key, or from the backup key when that fails.
-void Main::LoadAll() { StepLog::Mark("load user records"); }
+// Each save file loads from its main key, or from the backup key when that fails; file 0 ends current.
+void Main::LoadAll() {
+    StepLog::Mark("load user records");
+    for (int i = 0; i < GAME::SAVEDATA_COUNT; i++) LoadCookie(i);
+}
 
 void Main::InitScena() {
     StepLog::Mark("scenes");
@@ -302,7 +319,10 @@ void Main::FrameLoad() {
 void Main::FrameWallPaper() { StepLog::Mark("screen layer"); }
 
 // Retrigger guards and the music fade.
-void Main::FrameSound() { StepLog::Mark("sound list"); }
+void Main::FrameSound() {
+    StepLog::Mark("sound list");
+    if (m_Sound) m_Sound->Frame();
+}
 
 void Main::MoveChar() { StepLog::Mark("sprite moves"); }
 
@@ -377,5 +397,7 @@ bool Main::AppDeactivate() {
     return false;
 }
 
-// The user record is written here; the result is ignored, the game goes on either way.
-void Main::SaveOnDeactivate() {}
+// The result is ignored: the game goes on either way, and the next save tries again.
+void Main::SaveOnDeactivate() { SaveCookie(); }
+
+bool Main::IsPauseSound() const { return Def::IsPhone() && m_bBackMode; }

@@ -69,6 +69,8 @@ public:
     // Whether to exit the application: never, in this game.
     bool AppDeactivate();
     void SoundComplete() {}
+    // On the phone builds sound waits while the application is in the background.
+    bool IsPauseSound() const override;
 
     // The shared yes/no dialog, which the window kit makes on first use.
     int GetYesNoWindowButton() const { return -1; }

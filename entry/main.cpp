@@ -1,1 +1,94 @@
-int main() { return 0; }
+// The `lumora` binary: parses the options, picks the host and starts the entry script.
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "entry/Entry.h"
+#include "entry/Options.h"
+#include "platform/backend/headless/HeadlessHost.h"
+#if LUMORA_HAVE_SDL
+#include "platform/backend/sdl/SdlHost.h"
+#endif
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+// Without --frames a headless run lasts until its last event (a tap's release
+// comes a tick later) and its last shot have happened.
+long DefaultFrames(const lumora::Options& o, const std::vector<pf::ScriptEvent>& script) {
+    long frames = 1;
+    for (const auto& ev : script) frames = std::max(frames, ev.tick + 2);
+    for (const auto& shot : o.shots) frames = std::max(frames, shot.tick + 1);
+    return frames;
+}
+
+int RunHeadless(const lumora::Options& o, std::FILE* trace) {
+    pf::HeadlessHost host(o.host);
+    if (!o.inputFile.empty()) {
+        std::ifstream in(o.inputFile, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "lumora: cannot read input script %s: %s\n", o.inputFile.c_str(), std::strerror(errno));
+            return kBadInput;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        pf::ScriptError error;
+        if (!pf::ParseInputScript(text.str(), o.inputFile, host.script, error)) {
+            std::fprintf(stderr, "%s\n", error.ToString().c_str());
+            return kBadInput;
+        }
+    }
+    host.frames = o.frames >= 0 ? o.frames : DefaultFrames(o, host.script);
+    host.shots = o.shots;
+    host.platform().trace.SetOutput(trace);
+    host.platform().trace.keep = false;
+    return host.Run([&] { lumora::EntryScript(o.host.mode); });
+}
+
+int RunDesktop(const lumora::Options& o, std::FILE* trace) {
+#if LUMORA_HAVE_SDL
+    pf::SdlHost host(o.host);
+    host.frames = o.frames;
+    host.platform().trace.SetOutput(trace);
+    host.platform().trace.keep = false;
+    return host.Run([&] { lumora::EntryScript(o.host.mode); });
+#else
+    (void)o;
+    (void)trace;
+    std::fprintf(stderr, "lumora: this build has no desktop window; run with --headless\n");
+    return 1;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    lumora::Options options;
+    std::string error;
+    if (!lumora::ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "lumora: %s (see lumora --help)\n", error.c_str());
+        return kBadInput;
+    }
+    if (options.help) {
+        std::fputs(lumora::kUsage, stdout);
+        return 0;
+    }
+    std::FILE* trace = nullptr;
+    if (options.traceFile == "-") {
+        trace = stdout;
+    } else if (!options.traceFile.empty()) {
+        trace = std::fopen(options.traceFile.c_str(), "w");
+        if (!trace) {
+            std::fprintf(stderr, "lumora: cannot write trace file %s: %s\n", options.traceFile.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
+    int status = options.headless ? RunHeadless(options, trace) : RunDesktop(options, trace);
+    if (trace && trace != stdout) std::fclose(trace);
+    return status;
+}

@@ -32,7 +32,7 @@ class WebView {
 public:
     virtual ~WebView() = default;
     virtual void Create(const Rect& area) = 0;
-    virtual void Load(const std::string& url) = 0;  // trace: "webview load URL"
+    virtual void Load(const std::string& url) = 0;  // trace: "webview load URL"; ignored when not created
     virtual void Dispose() = 0;
     virtual bool IsCreated() const = 0;
     virtual std::string Location() const = 0;
@@ -53,7 +53,8 @@ public:
     bool IsCreated() const override { return created_; }
     std::string Location() const override { return location_; }
     Rect Area() const { return area_; }
-    // Simulate the page moving to another address (a tap inside the advert).
+    // Simulate the page moving to another address (a tap inside the advert):
+    // onLocationChanging may cancel it, then onLocationChanged. Ignored when not created.
     void Navigate(const std::string& url);
 
 private:
@@ -71,7 +72,8 @@ class Network {
 public:
     bool supported = true;
     bool up = true;
-    // The interfaces with their active flags: one active interface while up, none while down.
+    // The interfaces with their active flags: one interface, active while up;
+    // an empty list when network information is not supported.
     std::vector<NetworkInterface> Interfaces() const;
 };
 

@@ -5,24 +5,31 @@
 
 namespace pf::key {
 
+namespace {
+struct Named {
+    const char* name;  // lower case
+    int code;
+};
+constexpr Named kNames[] = {
+    {"left", Left},       {"right", Right},   {"up", Up},         {"down", Down},
+    {"esc", Escape},      {"escape", Escape}, {"enter", Enter},   {"return", Enter},
+    {"space", Space},     {"tab", Tab},       {"backspace", Backspace},
+    {"shift", Shift},     {"control", Control}, {"ctrl", Control},
+};
+}  // namespace
+
 std::optional<int> FromName(const std::string& name) {
-    struct Named {
-        const char* name;
-        int code;
-    };
-    static const Named kNames[] = {
-        {"Left", Left},   {"Right", Right}, {"Up", Up},         {"Down", Down},
-        {"Esc", Escape},  {"Escape", Escape}, {"Enter", Enter}, {"Space", Space},
-        {"Tab", Tab},     {"Backspace", Backspace}, {"Shift", Shift}, {"Control", Control},
-    };
+    std::string lower;
+    for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
     for (const auto& n : kNames)
-        if (name == n.name) return n.code;
-    if (name.size() == 1) {
-        char c = name[0];
+        if (lower == n.name) return n.code;
+    if (lower.size() == 1) {
+        char c = lower[0];
         if (c >= '0' && c <= '9') return Digit0 + (c - '0');
-        if (std::isalpha(static_cast<unsigned char>(c))) return std::toupper(static_cast<unsigned char>(c));
+        if (c >= 'a' && c <= 'z') return A + (c - 'a');
     }
-    // A number names the code itself ("37"); single digits were taken as keys above.
+    if (lower.size() == 7 && lower.rfind("numpad", 0) == 0 && std::isdigit(static_cast<unsigned char>(lower[6])))
+        return Numpad0 + (lower[6] - '0');
     int code = 0;
     auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), code);
     if (ec == std::errc() && end == name.data() + name.size() && name.size() > 1 && code > 0 && code < 256)

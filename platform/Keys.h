@@ -10,6 +10,8 @@ constexpr int Digit0 = 48;  // 48..57 are '0'..'9'
 constexpr int A = 65, D = 68, S = 83, W = 87;  // 65..90 are 'A'..'Z'
 constexpr int Numpad0 = 96;  // 96..105 are the keypad digits
 
-// A key name of the input script ("Left", "Esc", "Enter", "Space", "A", "1") or a number.
+// A key name of the input script, in any case ("Left", "esc", "Enter", "Space",
+// "A", "1", "Numpad3"), or a code of two or more digits ("37"). A single digit
+// names the digit key, never the code.
 std::optional<int> FromName(const std::string& name);
 }  // namespace pf::key

@@ -1,7 +1,11 @@
 #pragma once
 // A software mixer of sound channels. Backends hand it their output buffers;
 // headless runs advance it by exact sample counts, so positions are exact.
+//
+// The audio device's thread calls Mix while the game's thread plays and stops
+// sounds, so every public call takes the mixer's lock.
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "platform/Assets.h"
@@ -10,26 +14,34 @@ namespace pf {
 
 class Mixer {
 public:
-    static constexpr int kMaxChannels = 32;
+    // Enough for every sound of the game with three overlapping instances each.
+    static constexpr int kMaxChannels = 96;
     explicit Mixer(int outputRate = 44100);
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
 
-    // Start a sound at `startMs` with `loops` extra repetitions (0: once) and a gain 0..1.
-    // Returns a channel handle, or -1 when the sound is null or every channel is busy.
+    // Start a sound at `startMs` with a gain 0..1. `loops` is how many times it
+    // plays, as the game counts: 0 and 1 both play it once; later repetitions
+    // start from the sound's beginning. Returns a channel handle, or -1 when the
+    // sound is null or empty or every channel is busy. A play while paused waits
+    // for ResumeAll. A start at or past the end uses up the first repetition.
     int Play(const SoundData* sound, double startMs = 0, int loops = 0, double gain = 1);
     void Stop(int channel);
+    void StopAll();
     bool IsPlaying(int channel) const;
     // Position in ms within the current repetition; 0 for a finished or unknown channel.
     double Position(int channel) const;
     void SetGain(int channel, double gain);
-    double Gain(int channel) const;
+    double Gain(int channel) const;  // 0 for a finished or unknown channel
     // Pause every channel keeping its position; resume them where they were.
     void PauseAll();
     void ResumeAll();
-    bool IsPaused() const { return paused_; }
+    bool IsPaused() const;
 
-    // Mix `frames` stereo frames into `out` (interleaved L R, overwritten), advancing every channel.
+    // Mix `frames` stereo frames into `out` (interleaved L R, overwritten, clamped
+    // to -1..1), advancing every channel; silence while paused.
     void Mix(float* out, int frames);
-    // Advance without producing output (headless).
+    // Advance without producing output (headless): the same positions as Mix.
     void Advance(int frames);
     int OutputRate() const { return outputRate_; }
     int ActiveChannels() const;
@@ -37,14 +49,20 @@ public:
 private:
     struct Channel {
         const SoundData* sound = nullptr;
-        double pos = 0;  // in source frames
-        int loopsLeft = 0;
+        double startFrame = 0;   // source frame where the current repetition started
+        int64_t played = 0;      // output frames played in the current repetition
+        int playsLeft = 0;       // repetitions after the current one
         double gain = 1;
-        uint32_t generation = 0;
+        uint32_t generation = 0; // makes stale handles miss a reused channel
     };
-    int outputRate_;
+    Channel* Find(int handle);
+    const Channel* Find(int handle) const;
+    void Run(Channel& c, float* out, int frames);
+
+    const int outputRate_;
     bool paused_ = false;
     std::vector<Channel> channels_;
+    mutable std::mutex mutex_;
 };
 
 }  // namespace pf

@@ -19,4 +19,9 @@ void System::DebugLine(const std::string& line) {
 
 void System::Exit() { exitRequested = true; }
 
+void System::Fail(const std::string& message) {
+    if (failure.empty()) failure = message.empty() ? "failed" : message;
+    exitRequested = true;
+}
+
 }  // namespace pf

@@ -31,6 +31,10 @@ public:
     // Ask the host to leave its loop at the end of this tick.
     void Exit();
     bool exitRequested = false;
+    // Leave with a message and exit status 1: what cannot go on (a missing asset).
+    // The first failure's message is kept.
+    void Fail(const std::string& message);
+    std::string failure;
 
 private:
     std::mt19937 rng_{0};

@@ -1,8 +1,14 @@
 #include "base/CBaseSystem.h"
 
+#include <algorithm>
+
 #include "DefLib.h"
 #include "LiquidLib.h"
 #include "base/StepLog.h"
+#include "sound/CSoundList.h"
+
+CBaseSystem::CBaseSystem() = default;
+CBaseSystem::~CBaseSystem() = default;
 
 void CBaseSystem::InitSystem() {
     m_nChrCreateID = 0;
@@ -31,7 +37,28 @@ int CBaseSystem::GetRandTable() {
 
 std::string CBaseSystem::CreateChrID() { return "chrid_" + std::to_string(m_nChrCreateID++); }
 
-void CBaseSystem::CreateSoundList() { StepLog::Mark("sound list"); }
+void CBaseSystem::CreateSoundList() {
+    StepLog::Mark("sound list");
+    m_Sound = std::make_unique<CSoundList>();
+    m_Sound->Create(Def::MAX_SE_LIST, *this);
+}
+
+CUserData& CBaseSystem::GetSaveData(int slot) {
+    if (slot < 0 || slot >= GAME::SAVEDATA_COUNT) slot = m_nSaveFileNo;
+    return m_aUser[std::clamp(slot, 0, GAME::SAVEDATA_COUNT - 1)];
+}
+
+bool CBaseSystem::SaveCookie(bool backup) { return GetSaveData().SaveCookie(backup); }
+
+bool CBaseSystem::LoadCookie(int slot) {
+    if (slot >= 0 && slot < GAME::SAVEDATA_COUNT) m_nSaveFileNo = slot;
+    CUserData& user = GetSaveData();
+    bool ok = user.LoadCookie();
+    if (!ok) ok = user.LoadCookie(true);
+    // Storage that could not be opened counts as absent; the title then tells the player.
+    if (user.IsLoadError()) DefLib::SetSaveLoadError();
+    return ok;
+}
 
 void CBaseSystem::CreateKeyTable() {
     StepLog::Mark("key table");

@@ -1,7 +1,8 @@
 #pragma once
-// The base half of the system object: the stage, the key table, the pointer
-// state of the tick with its double-click history, the random table, the stop
-// texts and the layout mode.
+// The base half of the system object: the stage, the key table, the sound
+// list, the records, the pointer state of the tick with its double-click
+// history, the random table, the stop texts and the layout mode.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,13 +10,23 @@
 #include "CBinTable.h"
 #include "CBmpTable.h"
 #include "Def.h"
+#include "GAME.h"
 #include "base/CFlag.h"
 #include "base/CKeyInput.h"
+#include "game/CConfigData.h"
+#include "game/CUserData.h"
 #include "platform/Display.h"
 #include "platform/Keys.h"
 
+class CSoundList;
+
 class CBaseSystem : public CFlag {
 public:
+    CBaseSystem();
+    virtual ~CBaseSystem();
+    CBaseSystem(const CBaseSystem&) = delete;
+    CBaseSystem& operator=(const CBaseSystem&) = delete;
+
     // Key codes the program registers or tests.
     static constexpr int KEYCODE_ENTER = pf::key::Enter;
     static constexpr int KEYCODE_ESC = pf::key::Escape;
@@ -43,6 +54,10 @@ public:
 
     pf::Stage* m_Parent = nullptr;
     std::unique_ptr<CKeyInput> m_Key;
+    std::unique_ptr<CSoundList> m_Sound;
+    CConfigData m_Config;
+    // The save files; the current one is m_nSaveFileNo.
+    std::array<CUserData, GAME::SAVEDATA_COUNT> m_aUser;
     int m_nSaveFileNo = 0;
     int m_nChrCreateID = 0;
     // The image table, and the table of data files that nothing in this game fills.
@@ -68,6 +83,20 @@ public:
     // The next entry of the random table, 0..999.
     int GetRandTable();
     std::string CreateChrID();
+
+    // The user record of a save file; -1 (or a number that names none) gives the current one.
+    CUserData& GetSaveData(int slot = -1);
+    // Writes the current user record under its main key; true when storage took it.
+    bool SaveCookie(bool backup = false);
+    // Makes the slot current and reads it from its main key, or from the backup key when the
+    // main copy is absent, unreadable or of version 0; true when stored values were taken.
+    bool LoadCookie(int slot = -1);
+    bool SaveConfig() { return m_Config.SaveCookie(); }
+    int GetVolume() const { return m_Config.GetVolume(); }
+    // Clamps to 0..4; the config record writes itself when the level changes.
+    bool SetVolume(int level) { return m_Config.SetVolume(level); }
+    // Whether a sound that starts now is to be paused at once (the application is away).
+    virtual bool IsPauseSound() const { return false; }
 
     void KeyDown(int code);
     void KeyUp(int code);

@@ -2,11 +2,21 @@
 // The headless host: no window and no sound device. Ticks run as fast as asked,
 // driven by a script of input events; frames can be written as PNG files and
 // everything the game does lands in the trace. Tests drive the game through it.
+//
+// Timing of input: an event for tick T is delivered before tick T runs, so the
+// tick sees its effect. A tap at T moves the pointer and presses before tick T
+// and releases (with the click) before tick T + 1, so the press lasts one tick
+// and the release finds the pointer sampled where the tap was. A press of a key
+// at T is key down before tick T and key up before tick T + 1. In the phone
+// modes pointer events carry touch = true.
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Host.h"
+#include "platform/InputDelivery.h"
 #include "platform/backend/headless/InputScript.h"
 
 namespace pf {
@@ -17,27 +27,31 @@ public:
     ~HeadlessHost() override;
 
     struct Shot {
-        long tick;
+        long tick;  // written after this tick has run
         std::string file;
     };
     long frames = 0;              // ticks to run in Run()
     std::vector<ScriptEvent> script;
     std::vector<Shot> shots;
 
-    // Run() = Start(start) then Step(frames); writes the shots as PNG files.
+    // Run() = Start(start), queue the script, then Step(frames); 1 when a shot
+    // could not be written or the game failed.
     int Run(const std::function<void()>& start) override;
 
     // For tests: install the platform and start the game, then run ticks one by one.
+    // Step stops early once the game has asked to exit.
     void Start(const std::function<void()>& start);
     void Step(long ticks = 1);
-    long Tick() const { return platform_.tick; }
-    // Queue an event for delivery before tick `tick` (default: the next tick).
+    long Tick() const { return platform_.tick; }  // the next tick to run
+    bool Exited() const { return platform_.system.exitRequested; }
+    // Queue an event for delivery before tick `ev.tick` (an earlier tick: the next one).
     void Inject(const ScriptEvent& ev);
-    // Player-style helpers: each delivers before the next tick.
+    // Player-style helpers for the next tick; Step(2) completes a tap or a press.
     void Tap(double x, double y);
     void Press(int key);
-    // Render the stage as the player would see it now (stage units, 1:1).
-    Bitmap Frame();
+    void Move(double x, double y);
+    // Render what the screen shows now (View(), stage units 1:1) over opaque black.
+    Bitmap Frame() const;
     static bool WritePng(const Bitmap& frame, const std::string& file);
 
     MemoryStorage& memoryStorage() { return memory_; }
@@ -46,16 +60,24 @@ public:
     const std::vector<std::string>& opened() const { return opened_; }
 
 private:
+    void RunTick();
     void Deliver(const ScriptEvent& ev);
+    void Schedule(const ScriptEvent& ev, bool followUp);
     class Browser;
     MemoryStorage memory_;
     std::unique_ptr<StorageBackend> fileStorage_;
     std::unique_ptr<BrowserBackend> browser_;
     RecordingWebView webView_;
     std::vector<std::string> opened_;
-    std::multimap<long, ScriptEvent> pending_;
-    HostOptions options_;
+    // Keyed by (tick, order): the releases of taps and presses come before the
+    // events queued for the same tick, so a tap on the next tick follows them.
+    std::map<std::pair<long, long>, ScriptEvent> pending_;
+    long order_ = 0;
+    InputDelivery input_;
+    bool touch_ = false;
     bool started_ = false;
+    bool shotFailed_ = false;
+    long sampleRemainder_ = 0;
 };
 
 }  // namespace pf

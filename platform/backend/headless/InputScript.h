@@ -3,8 +3,10 @@
 //   move X Y | down X Y | up X Y | tap X Y | key down K | key up K | press K
 //   deactivate | activate | focus out | focus in | network up|down
 //   webview-location URL
-// K is a key name (Left, Right, A, D, Esc, Enter, Space, 1..4) or its code;
-// X and Y are stage units; '#' starts a comment.
+// K is a key name (Left, Right, Up, Down, A..Z, Esc, Enter, Space, 0..9, ...,
+// any case) or its code of two or more digits; X and Y are stage units.
+// '#' at the start of a line or after a blank starts a comment.
+// An event at tick T is delivered before tick T runs; ticks count from 0.
 #include <string>
 #include <vector>
 

@@ -1,0 +1,19 @@
+// The web page's program: installs the web host and runs the game's entry in web mode.
+#include <string>
+
+#include <emscripten/emscripten.h>
+
+#include "entry/Entry.h"
+#include "platform/backend/web/WebHost.h"
+
+EM_JS(void, lumora_page_query, (char* buf, int size), {
+    stringToUTF8(window.location.search.substring(1), buf, size);
+});
+
+int main() {
+    char query[256];
+    lumora_page_query(query, sizeof query);
+    // The host outlives main: the browser keeps calling it after main returns.
+    static pf::WebHost host(pf::PageOptions::Parse(query));
+    return host.Run([] { lumora::EntryScript(pf::Mode::Web); });
+}

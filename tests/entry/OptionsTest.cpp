@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "entry/Options.h"
+
+namespace {
+
+bool Parse(std::vector<std::string> args, lumora::Options& o, std::string& error) {
+    args.insert(args.begin(), "lumora");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return lumora::ParseOptions(int(argv.size()), argv.data(), o, error);
+}
+
+}  // namespace
+
+TEST(Options, EveryOptionLandsWhereItBelongs) {
+    lumora::Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--frames", "48", "--input", "in.txt", "--shot", "47:a.png", "--shot=0:b.png",
+                       "--trace", "-", "--data", "dir", "--seed", "42", "--mode", "iphone", "--lang", "ja", "--offline",
+                       "--fail-storage", "open", "--fail-storage", "flush", "--device", "540x960"},
+                      o, error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 48);
+    EXPECT_EQ(o.inputFile, "in.txt");
+    ASSERT_EQ(o.shots.size(), 2u);
+    EXPECT_EQ(o.shots[0].tick, 47);
+    EXPECT_EQ(o.shots[0].file, "a.png");
+    EXPECT_EQ(o.shots[1].file, "b.png");
+    EXPECT_EQ(o.traceFile, "-");
+    EXPECT_EQ(o.host.dataDir, "dir");
+    EXPECT_TRUE(o.host.seeded);
+    EXPECT_EQ(o.host.seed, 42u);
+    EXPECT_EQ(o.host.mode, pf::Mode::IPhone);
+    EXPECT_EQ(o.host.language, "ja");
+    EXPECT_TRUE(o.host.offline);
+    EXPECT_TRUE(o.host.failStorageOpen);
+    EXPECT_TRUE(o.host.failStorageFlush);
+    EXPECT_EQ(o.host.deviceWidth, 540);
+    EXPECT_EQ(o.host.deviceHeight, 960);
+}
+
+TEST(Options, BadOptionsSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"extra"}, "unexpected argument 'extra'"},
+        {{"--headless", "--frames"}, "--frames needs a value"},
+        {{"--headless", "--frames", "-3"}, "--frames needs a number of ticks (0 or more), not '-3'"},
+        {{"--headless", "--frames", "ten"}, "--frames needs a number of ticks (0 or more), not 'ten'"},
+        {{"--headless", "--shot", "47"}, "--shot needs TICK:FILE.png, not '47'"},
+        {{"--headless", "--shot", "x:a.png"}, "--shot needs TICK:FILE.png, not 'x:a.png'"},
+        {{"--headless", "--shot", "3:"}, "--shot needs TICK:FILE.png, not '3:'"},
+        {{"--seed", "-1"}, "--seed needs a number from 0 to 4294967295, not '-1'"},
+        {{"--mode", "desktop"}, "--mode needs web, android or iphone, not 'desktop'"},
+        {{"--lang", "fr"}, "--lang needs ja or en, not 'fr'"},
+        {{"--fail-storage", "read"}, "--fail-storage needs open or flush, not 'read'"},
+        {{"--mode", "android", "--device", "450"}, "--device needs WIDTHxHEIGHT in pixels, like 450x800, not '450'"},
+        {{"--mode", "android", "--device", "0x800"}, "--device needs WIDTHxHEIGHT in pixels, like 450x800, not '0x800'"},
+        {{"--device", "450x800"}, "--device applies to the phone modes (--mode android or --mode iphone)"},
+        {{"--input", "a.txt"}, "--input works only with --headless"},
+        {{"--shot", "1:a.png"}, "--shot works only with --headless"},
+        {{"--headless", "--offline=yes"}, "--offline takes no value"},
+        {{"--headless", "--frames", "48", "--shot", "48:a.png"},
+         "--shot 48:a.png comes after the last tick (--frames 48 runs ticks 0 to 47)"},
+    };
+    for (const Case& c : cases) {
+        lumora::Options o;
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, o, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}

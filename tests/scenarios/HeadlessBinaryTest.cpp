@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <stb_image.h>
+#include <unistd.h>
+
+#include "support/RunBinary.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HeadlessBinary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("lumora-bin-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(HeadlessBinary, WritesTheFrameAndTheTrace) {
+    BinaryRun run = RunLumora({"--headless", "--frames", "48", "--shot", "47:frame.png", "--trace", "-"}, dir_.string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    int w = 0, h = 0, n = 0;
+    unsigned char* px = stbi_load((dir_ / "frame.png").c_str(), &w, &h, &n, 4);
+    ASSERT_TRUE(px) << "frame.png is not a readable PNG";
+    stbi_image_free(px);
+    EXPECT_EQ(w, 584);
+    EXPECT_EQ(h, 700);
+
+    // Every line is "TICK KIND ARGS", ticks in order within the run.
+    const std::regex line(R"(^(\d+) [a-z][a-z-]*( .*)?$)");
+    std::istringstream trace(run.out);
+    std::string l;
+    long last = 0;
+    int lines = 0;
+    while (std::getline(trace, l)) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, line)) << l;
+        long tick = std::stol(m[1]);
+        EXPECT_GE(tick, last) << l;
+        EXPECT_LT(tick, 48) << l;
+        last = tick;
+        ++lines;
+    }
+    EXPECT_GT(lines, 0);
+}
+
+TEST_F(HeadlessBinary, ABadScriptLineGivesFileLineAndStatusTwo) {
+    std::ofstream(dir_ / "play.txt") << "# taps\n0 tap 10 10\n3 jump 1 2\n";
+    BinaryRun run = RunLumora({"--headless", "--input", "play.txt"}, dir_.string());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "play.txt:3: unknown event 'jump'\n");
+}
+
+TEST_F(HeadlessBinary, AMissingScriptOrABadOptionGivesStatusTwo) {
+    BinaryRun missing = RunLumora({"--headless", "--input", "absent.txt"}, dir_.string());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("absent.txt"), std::string::npos) << missing.err;
+    BinaryRun bad = RunLumora({"--headless", "--frames", "many"}, dir_.string());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "lumora: --frames needs a number of ticks (0 or more), not 'many' (see lumora --help)\n");
+}
+
+TEST_F(HeadlessBinary, TheTraceCanGoToAFile) {
+    BinaryRun run = RunLumora({"--headless", "--frames", "2", "--trace", "trace.txt"}, dir_.string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(dir_ / "trace.txt"));
+    EXPECT_TRUE(run.out.empty());
+}

@@ -1,0 +1,261 @@
+// End-to-end test of the web page build in headless Chromium: the page loads
+// without console errors, ticks run at 24 a second, keys and clicks reach the
+// game through the host, the stage is letterboxed, records go to localStorage
+// (and a refused write is a failed flush), and the first load stays within
+// the page weight. Run with `make test-web` (it builds the page first).
+//
+// The page runs with "?debug": the host then prints its trace on the console
+// ("lumora: TICK KIND ARGS"), including the input it delivers, so these checks
+// hold whatever game the entry starts.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { accessSync, constants, statSync } from "node:fs";
+import { delimiter, dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+import { serve } from "../../web/serve.mjs";
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const SITE = process.env.LUMORA_WEB_DIR || join(ROOT, "build-web");
+const PAGE_BUDGET = 6_000_000; // bytes on the wire for the first load
+const STAGE = { w: 584, h: 700 };
+
+function findChromium() {
+  for (const dir of (process.env.PATH || "").split(delimiter)) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const file = join(dir, name);
+      try {
+        accessSync(file, constants.X_OK);
+        return file;
+      } catch {}
+    }
+  }
+  throw new Error("chromium is not on PATH (make test-web installs it)");
+}
+
+// Decodes a stored record: a header line, then "name<TAB>value" lines with backslash escapes.
+function decodeRecord(text) {
+  const lines = text.split("\n");
+  if (lines[0] !== "lumora-record 1") return null;
+  const unescape = (s) => s.replace(/\\(.)/g, (_, c) => ({ n: "\n", r: "\r", t: "\t", "\\": "\\" })[c]);
+  const fields = {};
+  for (const line of lines.slice(1)) {
+    if (!line) continue;
+    const tab = line.indexOf("\t");
+    if (tab < 0) return null;
+    fields[unescape(line.slice(0, tab))] = unescape(line.slice(tab + 1));
+  }
+  return fields;
+}
+
+let browser, server, page, base;
+const served = []; // [name, bytes] of the first load
+const consoleLines = []; // every console message, as { type, text }
+const pageErrors = [];
+const trace = []; // trace lines without the prefix: "TICK KIND ARGS"
+
+// Resolves with the first of `lines` (from `from` on) that matches, or fails after `ms`.
+async function lineIn(lines, pattern, { from = 0, ms = 5000 } = {}) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const hit = lines.slice(from).find((l) => pattern.test(l));
+    if (hit) return hit;
+    if (Date.now() > end) throw new Error(`no trace line like ${pattern}; the trace:\n${lines.join("\n")}`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+const traceLine = (pattern, options) => lineIn(trace, pattern, options);
+
+// Collects a page's trace lines (the console lines with the trace prefix) into `lines`.
+function collectTrace(aPage, lines) {
+  aPage.on("console", (m) => {
+    if (m.text().startsWith("lumora: ")) lines.push(m.text().slice("lumora: ".length));
+  });
+}
+
+before(async () => {
+  statSync(join(SITE, "index.html")); // a clear error when the page is not built
+  server = await serve(SITE, 0, "127.0.0.1", (name, bytes) => served.push([name, bytes]));
+  base = `http://127.0.0.1:${server.address().port}`;
+  const root = typeof process.getuid === "function" && process.getuid() === 0;
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    chromiumSandbox: !root, // Chromium's sandbox cannot run as root
+    args: ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--no-first-run"],
+  });
+  page = await browser.newPage({ viewport: { width: 1000, height: 800 } });
+  page.on("console", (m) => consoleLines.push({ type: m.type(), text: m.text() }));
+  collectTrace(page, trace);
+  page.on("pageerror", (e) => pageErrors.push(String(e)));
+  await page.goto(`${base}/?debug&seed=1`);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  const notes = trace.filter((l) => !/ (input|tick) /.test(l));
+  if (notes.length) console.log("trace lines of the game:\n  " + notes.join("\n  "));
+});
+
+test("the page starts and its ticks run at 24 a second", async () => {
+  await traceLine(/^\d+ tick 48$/, { ms: 15000 });
+  const sample = () => page.evaluate(() => [Module._lumora_web_tick(), performance.now()]);
+  const [t0, ms0] = await sample();
+  await page.waitForTimeout(2000);
+  const [t1, ms1] = await sample();
+  const expected = ((ms1 - ms0) * 24) / 1000;
+  // Never faster than the clock (one tick either side of the sample), and not starved.
+  assert.ok(t1 - t0 <= expected + 2, `${t1 - t0} ticks in ${ms1 - ms0} ms`);
+  assert.ok(t1 - t0 >= expected * 0.5, `${t1 - t0} ticks in ${ms1 - ms0} ms`);
+});
+
+test("the first load stays within the page weight", () => {
+  const total = served.reduce((n, [, bytes]) => n + bytes, 0);
+  console.log(`first load: ${served.map(([n, b]) => `${n} ${b}`).join(", ")}; total ${total} bytes`);
+  assert.ok(served.some(([n]) => n.endsWith(".wasm")), "the program was not loaded");
+  assert.ok(total <= PAGE_BUDGET, `${total} bytes on the wire, over ${PAGE_BUDGET}`);
+});
+
+test("keys reach the game with the legacy codes", async () => {
+  const keys = [
+    ["ArrowLeft", 37], ["ArrowRight", 39], ["ArrowUp", 38], ["ArrowDown", 40],
+    ["KeyA", 65], ["KeyD", 68], ["Digit1", 49], ["Digit4", 52],
+    ["Escape", 27], ["Enter", 13], ["Space", 32], ["Numpad7", 103],
+  ];
+  for (const [key, code] of keys) {
+    const from = trace.length;
+    await page.keyboard.press(key);
+    await traceLine(new RegExp(`^\\d+ input key down ${code}$`), { from });
+    await traceLine(new RegExp(`^\\d+ input key up ${code}$`), { from });
+  }
+  // A key the game never tests is not delivered.
+  const from = trace.length;
+  await page.keyboard.press("F2");
+  await page.keyboard.press("KeyB"); // a delivered key after it, so the check is not racing
+  await traceLine(/ input key up 66$/, { from });
+  assert.deepEqual(trace.slice(from).filter((l) => / input key /.test(l) && !/ 66$/.test(l)), []);
+  // The first key press was a gesture: sound started, or the page said why not.
+  await traceLine(/ input audio (start 44100|none)$/);
+});
+
+test("the stage is letterboxed in the page and clicks land in stage units", async () => {
+  const box = await page.locator("#stage").boundingBox();
+  assert.ok(Math.abs(box.width / box.height - STAGE.w / STAGE.h) < 0.01, JSON.stringify(box));
+  assert.ok(Math.abs(box.height - 800) < 1 && Math.abs(box.x - (1000 - box.width) / 2) < 1, JSON.stringify(box));
+
+  const at = (x, y) => [box.x + (x * box.width) / STAGE.w, box.y + (y * box.height) / STAGE.h];
+  let from = trace.length;
+  await page.mouse.click(...at(292, 350));
+  const click = await traceLine(/ input click /, { from });
+  const [x, y] = click.split(" ").slice(-2).map(Number);
+  assert.ok(Math.abs(x - 292) <= 1.5 && Math.abs(y - 350) <= 1.5, click);
+  await traceLine(/ input down /, { from });
+  await traceLine(/ input up /, { from });
+
+  // A click on the letterbox bar is not on the stage.
+  from = trace.length;
+  await page.mouse.click(box.x / 2, 400);
+  await page.keyboard.press("KeyC");
+  await traceLine(/ input key up 67$/, { from });
+  assert.deepEqual(trace.slice(from).filter((l) => / input (down|up|click) /.test(l)), []);
+});
+
+test("a tap reaches the game as a touch and a click", async () => {
+  const context = await browser.newContext({ hasTouch: true, viewport: { width: 584, height: 700 } });
+  try {
+    const touchPage = await context.newPage();
+    const lines = [];
+    collectTrace(touchPage, lines);
+    await touchPage.goto(`${base}/?debug`);
+    await lineIn(lines, /^\d+ tick 24$/, { ms: 15000 });
+    // The stage fills this page at scale 1, so page and stage points are the same.
+    await touchPage.touchscreen.tap(100, 200);
+    for (const kind of ["touch down", "touch up", "click"]) await lineIn(lines, new RegExp(` input ${kind} 100.0 200.0$`));
+    // The finger did not also arrive as an emulated mouse press.
+    assert.deepEqual(lines.filter((l) => / input (down|up) /.test(l)), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test("pixels stay sharp at a whole scale", async () => {
+  const layout = (crisp) =>
+    page.waitForFunction((want) => {
+      const c = document.getElementById("stage");
+      return c.classList.contains("crisp") === want && c.getBoundingClientRect().width;
+    }, crisp);
+  await page.setViewportSize({ width: STAGE.w * 2 + 10, height: STAGE.h * 2 });
+  assert.equal(await (await layout(true)).jsonValue(), STAGE.w * 2);
+  await page.setViewportSize({ width: 1000, height: 800 });
+  await layout(false);
+});
+
+test("focus and visibility reach the game", async () => {
+  const from = trace.length;
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent("blur")));
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+    document.dispatchEvent(new Event("visibilitychange"));
+    delete document.hidden;
+    delete document.visibilityState;
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  const kinds = async () => {
+    await traceLine(/ input activate$/, { from });
+    return trace.slice(from).filter((l) => / input (focus|activate|deactivate)/.test(l)).map((l) => l.replace(/^\d+ input /, ""));
+  };
+  assert.deepEqual(await kinds(), ["focus out", "focus in", "deactivate", "activate"]);
+});
+
+test("records go to localStorage, and a refused write fails the flush", async () => {
+  const key = "lumora-tovari/webcheck";
+  let from = trace.length;
+  assert.equal(await page.evaluate(() => Module._lumora_web_debug_record(1)), 1);
+  await traceLine(/ store webcheck ok$/, { from });
+  const stored = await page.evaluate((k) => localStorage.getItem(k), key);
+  const fields = decodeRecord(stored);
+  assert.ok(fields, stored);
+  assert.equal(fields.text, "tab\there, line\nbreak, back\\slash, ルモラ");
+  assert.match(fields.tick, /^\d+$/);
+
+  // Over quota: the browser throws, the flush fails, the old record stays.
+  from = trace.length;
+  const result = await page.evaluate(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = () => {
+      throw new DOMException("full", "QuotaExceededError");
+    };
+    try {
+      return Module._lumora_web_debug_record(1);
+    } finally {
+      Storage.prototype.setItem = setItem;
+    }
+  });
+  assert.equal(result, 0);
+  await traceLine(/ store webcheck fail$/, { from });
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), stored);
+
+  // A record the page finds is read back through the same text form.
+  from = trace.length;
+  await page.evaluate((k) => localStorage.setItem(k, "lumora-record 1\ntext\tルモラ\\t!\ntick\t7\n"), key);
+  assert.equal(await page.evaluate(() => Module._lumora_web_debug_record(0)), 1);
+  await traceLine(/ webcheck size \d+ tick=1 text=11$/, { from });
+});
+
+test("records the game wrote are in localStorage", async () => {
+  const names = [...new Set(trace.map((l) => / store (\S+) ok$/.exec(l)?.[1]).filter((n) => n && n !== "webcheck"))];
+  for (const name of names) {
+    const text = await page.evaluate((k) => localStorage.getItem(k), `lumora-tovari/${name}`);
+    assert.ok(text && decodeRecord(text), `record ${name}: ${text}`);
+  }
+});
+
+test("no console errors", () => {
+  assert.deepEqual(pageErrors, []);
+  assert.deepEqual(consoleLines.filter((m) => m.type === "error"), []);
+});
