@@ -157,9 +157,7 @@ struct Assets::Impl {
     // Caches keep failures too (as null), so a bad entry is decoded once.
     mutable std::map<std::string, std::unique_ptr<SoundData>> sounds;
     mutable std::map<std::string, std::unique_ptr<ClipSymbol>> clips;
-#if LUMORA_HAVE_FONT
     mutable std::map<std::string, std::unique_ptr<Font>> fonts;
-#endif
 };
 
 Assets::Assets() : impl_(std::make_unique<Impl>()) {}
@@ -237,20 +235,13 @@ const ClipSymbol* Assets::Clip(const std::string& name) const {
                   [&](const std::vector<uint8_t>& bytes, ClipSymbol& clip) { return DecodeClip(name, bytes, clip); });
 }
 
-// Until the font rasteriser is part of the build (LUMORA_HAVE_FONT, set by
-// assets/CMakeLists.txt when platform/Font.cpp exists) the font's bytes stay in
-// the pack but no font is made of them.
+// Fonts are made from their bytes on first use.
 const Font* Assets::GetFont(const std::string& name) const {
-#if LUMORA_HAVE_FONT
     auto cached = impl_->fonts.find(name);
     if (cached != impl_->fonts.end()) return cached->second.get();
     std::unique_ptr<Font> font;
     if (const std::vector<uint8_t>* bytes = Find(name)) font = Font::FromTtf(*bytes);
     return impl_->fonts.emplace(name, std::move(font)).first->second.get();
-#else
-    (void)name;
-    return nullptr;
-#endif
 }
 
 std::vector<std::string> Assets::Names() const {

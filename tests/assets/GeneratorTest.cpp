@@ -7,6 +7,11 @@
 #include <string_view>
 
 #include "AssetTestSupport.h"
+#include "platform/Font.h"
+#include "StrLib.h"
+#include <fstream>
+#include <iterator>
+#include <cctype>
 
 #if __has_include(<stb_truetype.h>)
 #include <stb_truetype.h>
@@ -89,3 +94,45 @@ TEST(Font, HalfWidthCharactersTakeHalfAnEm) {
 }
 
 }  // namespace
+
+TEST(Font, TheEmbeddedFontIsUsableByName) {
+    // Text fields find the game's font through the pack, with no registration.
+    const pf::Font* font = pf::Assets::Embedded().GetFont("UZURA");
+    ASSERT_NE(font, nullptr);
+    EXPECT_NEAR(font->Advance(u'A', 20), 10, 0.01);
+    EXPECT_NEAR(font->Advance(u'あ', 20), 20, 0.01);
+    EXPECT_EQ(pf::FindFont("UZURA"), font);
+}
+
+// Every character of every text literal of the game's code (the text tables
+// and the windows' own texts) must have a glyph, or a player sees a box.
+TEST(Font, HasAGlyphForEveryCharacterOfTheGameTexts) {
+    const std::vector<uint8_t>& ttf = *assettest::Pack().Find("UZURA");
+    stbtt_fontinfo info;
+    ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)));
+    size_t checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(LUMORA_SOURCE_DIR) + "/Code")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Literals of the form u"..." hold the texts a player sees.
+        for (size_t at = text.find("u\""); at != std::string::npos; at = text.find("u\"", at + 1)) {
+            if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+            std::string bytes;
+            size_t i = at + 2;
+            for (; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\') ++i;  // escaped characters are ASCII here
+                bytes += text[i];
+            }
+            std::u16string decoded = StrLib::Utf8ToUtf16(bytes);
+            for (char16_t c : decoded) {
+                if (c < 0x20) continue;
+                ++checked;
+                EXPECT_NE(stbtt_FindGlyphIndex(&info, int(c)), 0)
+                    << entry.path().filename().string() << ": U+" << std::hex << uint32_t(c);
+            }
+            at = i;
+        }
+    }
+    EXPECT_GT(checked, 1000u);
+}
