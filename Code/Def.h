@@ -59,6 +59,7 @@ struct Def {
     // Colours of the canvas, 32-bit ARGB.
     static constexpr uint32_t COLOR_WHITE = 0xFFFFFFFF;
     static constexpr uint32_t COLOR_BLACK = 0xFF000000;
+    static constexpr uint32_t COLOR_YELLOW = 0xFFFFFF00;
     static constexpr uint32_t WIN_NORMAL_FRAME_COLOR = 0xFFD0D0E8;
     static constexpr uint32_t WIN_NOUSE_FRAME_COLOR = 0xFF686874;
 

@@ -169,6 +169,10 @@ void GameLib::SetDrawMapMode(int mode) {
 
 int GameLib::GetDrawMapMode() { return m_Sys ? m_Sys->m_nDrawMapMode : GAME::DRAWMAP_NONE; }
 
+void GameLib::WriteImage(CChrWork* sprite, int img, int pattern, int x, int y, int flags) {
+    if (sprite) sprite->WriteBitmap(img, pattern, x, y, flags);
+}
+
 // Shifts are arithmetic: halvings that round toward minus infinity.
 int GameLib::GetRotateArea_Width() { return (LiquidLib::GetRealScreenWidth() - GAME::ROTATE_TAPAREA_CENTER) >> 1; }
 

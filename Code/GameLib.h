@@ -70,6 +70,8 @@ public:
     static void SetDrawMapMode(int mode);
     static int GetDrawMapMode();
     static bool IsDefaultFont() { return false; }
+    // Draws a pattern into the sprite's own canvas; nothing when it has none.
+    static void WriteImage(CChrWork* sprite, int img, int pattern, int x, int y, int flags = 0);
     // The two turn areas of the in-game controls, with a 60-pixel gap between them.
     static int GetRotateArea_Width();
     static int GetRotateArea_LeftX();

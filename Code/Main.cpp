@@ -218,10 +218,15 @@ void Main::CreateTables() {
     StepLog::Mark("image table");
     m_Bmp = std::make_unique<CBmpTable>();
     m_BinTable = std::make_unique<CBinTable>();
+    m_Load = std::make_unique<CLoadManage>();
+    m_Load->Create(m_Bmp.get(), m_BinTable.get());
 }
 
-// The 176 images, ids 0 to 175, go into the load queue here, by DefLib::GetGifFileName.
-void Main::LoadFile() { StepLog::Mark("queue images"); }
+// The 176 images, ids 0 to 175 in order.
+void Main::LoadFile() {
+    StepLog::Mark("queue images");
+    for (int id = 0; id < Def::IMG_CHAR_COUNT; id++) m_Load->Entry(DefLib::GetGifFileName(id), CLoadManage::TYPE_BMP);
+}
 
 void Main::CreateBattlePool() {
     StepLog::Mark("battle pool");
@@ -290,9 +295,18 @@ void Main::ClearChrWork() {
     if (m_Char) m_Char->ClearScope(Def::CHRCLEAR_START, Def::CHRCLEAR_END);
 }
 
-void Main::LoadStart() {}
-bool Main::FrameLoadQueue() { return true; }
-int Main::GetLoadPer() { return 100; }
+void Main::LoadStart() {
+    if (m_Load) m_Load->LoadStart();
+}
+
+// True once every entry is done.
+bool Main::FrameLoadQueue() {
+    if (!m_Load) return true;
+    m_Load->Frame();
+    return m_Load->IsFinish();
+}
+
+int Main::GetLoadPer() { return m_Load ? m_Load->GetPer() : 100; }
 void Main::DrawLoadBar(int percent) {
     if (m_Bar) m_Bar->Draw(percent);
 }

@@ -12,6 +12,7 @@
 #include "base/CFade.h"
 #include "base/CFlag.h"
 #include "base/CLoadBar.h"
+#include "base/CLoadManage.h"
 #include "base/CMouseManage.h"
 
 class CAdView;
@@ -97,7 +98,8 @@ public:
     // The screen fade and the white fade.
     std::unique_ptr<CFade> m_Fade;
     std::unique_ptr<CFade> m_WFade;
-    // The start-up progress bar.
+    // The start-up load queue and its progress bar.
+    std::unique_ptr<CLoadManage> m_Load;
     std::unique_ptr<CLoadBar> m_Bar;
 
     CCtrlEvtManage m_Ctrl;

@@ -4,6 +4,7 @@
 
 #include "DefLib.h"
 #include "LiquidLib.h"
+#include "game/CDrawDisplay.h"
 #include "platform/Display.h"
 
 CBaseChr::CBaseChr() = default;
@@ -38,6 +39,7 @@ void CBaseChr::Init() {
 
 void CBaseChr::Delete() {
     ClearFlag();
+    ReleaseBitmap();
     m_Clip.reset();
 }
 
@@ -148,4 +150,44 @@ void CBaseChr::Frame() {
         SetAlpha(100);
     else
         SetAlpha(m_nMuteki % 2 == 0 ? 20 : 80);
+}
+
+void CBaseChr::EnableBitmap(int width, int height, int x, int y, bool additive) {
+    ReleaseBitmap();
+    auto make = [&](pf::Blend blend) {
+        auto canvas = std::make_unique<CDrawDisplay>();
+        canvas->Create(DefLib::GetBmpTable(), width, height);
+        canvas->SetPos(x, y);
+        canvas->blend = blend;
+        if (m_Clip) m_Clip->AddChild(canvas.get());
+        return canvas;
+    };
+    m_Display = make(pf::Blend::Normal);
+    if (additive) m_DispAdd = make(pf::Blend::Add);
+}
+
+void CBaseChr::ClearBitmap(uint32_t color) {
+    if (m_Display) m_Display->Clear(color);
+    if (m_DispAdd) m_DispAdd->Clear(color);
+}
+
+void CBaseChr::FillRectBitmap(int x, int y, int width, int height, uint32_t color) {
+    if (m_Display) m_Display->FillRect(x, y, width, height, color);
+}
+
+void CBaseChr::WriteBitmap(int img, int pattern, int x, int y, int flags) {
+    if (m_Display) m_Display->DrawChr(img, pattern, x, y, 100, 100, flags);
+}
+
+void CBaseChr::WriteBar(int x, int y, int width, int height, int value) {
+    if (m_Display) m_Display->DrawBar(x, y, width, height, value, 100, Def::COLOR_YELLOW);
+}
+
+void CBaseChr::SetBitmapScale(double percent) {
+    if (m_Display) m_Display->SetScale(percent / 100);
+}
+
+void CBaseChr::ReleaseBitmap() {
+    m_DispAdd.reset();
+    m_Display.reset();
 }

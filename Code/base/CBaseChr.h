@@ -1,6 +1,7 @@
 #pragma once
 // A screen sprite slot: one clip symbol shown in a display container, with its
 // position, pattern, opacity, scale, hit box, flag word and optional canvas.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace pf {
 class Clip;
 class Container;
 }  // namespace pf
+class CDrawDisplay;
 
 class CBaseChr : public CFlag {
 public:
@@ -67,6 +69,18 @@ public:
     // The blink step, at the end of every behaviour step.
     void Frame();
 
+    // A canvas inside the clip at (x, y), so it moves, scales and fades with it; any
+    // earlier one is released first. The additive companion is made on request.
+    void EnableBitmap(int width, int height, int x, int y, bool additive = false);
+    // The drawing operations do nothing on a slot without a canvas.
+    void ClearBitmap(uint32_t color = 0);
+    void FillRectBitmap(int x, int y, int width, int height, uint32_t color);
+    void WriteBitmap(int img, int pattern, int x, int y, int flags = 0);
+    // A bar of value out of 100.
+    void WriteBar(int x, int y, int width, int height, int value);
+    void SetBitmapScale(double percent);
+    void ReleaseBitmap();
+
     pf::Clip* GetClip() const { return m_Clip.get(); }
 
     pf::Container* m_Parent = nullptr;
@@ -88,6 +102,9 @@ public:
     int m_nHP = 0, m_nMaxHP = 0;
     int m_nScore = 0;
     std::string m_strLabel;
+    // The canvas inside the clip and its additive companion; null until EnableBitmap.
+    std::unique_ptr<CDrawDisplay> m_Display;
+    std::unique_ptr<CDrawDisplay> m_DispAdd;
 
 private:
     // Shows frame base + offset + 1 of the clip, frames counted from 1.

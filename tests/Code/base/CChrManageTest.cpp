@@ -7,6 +7,7 @@
 #include "Code/CoreFixture.h"
 #include "DefLib.h"
 #include "GameLib.h"
+#include "game/CDrawDisplay.h"
 
 namespace {
 
@@ -175,6 +176,45 @@ TEST_F(ChrPool, RaisedSlotsEndOnTop) {
     top->SetFlag(Def::CHR_TOP);
     pool().SetDispTop();
     EXPECT_EQ(platform.stage.Children().back(), top->GetClip());
+}
+
+// A canvas inside the clip follows it and leaves with the sprite.
+TEST_F(ChrPool, CanvasSitsInsideTheClipAndLeavesWithIt) {
+    StartTitle(pf::Mode::Android);
+    CChrWork* picture = pool().NewChr(12, CChrPrm::PRM_BMPAREA, 40, 50);
+    EXPECT_EQ(picture->m_Display, nullptr);
+    picture->WriteBitmap(1, 0, 0, 0);  // no canvas: nothing happens
+    picture->EnableBitmap(64, 48, 3, 4);
+    ASSERT_NE(picture->m_Display, nullptr);
+    const CDrawDisplay& canvas = *picture->m_Display;
+    EXPECT_EQ(canvas.Parent(), picture->GetClip());
+    EXPECT_EQ(canvas.x, 3);
+    EXPECT_EQ(canvas.y, 4);
+    EXPECT_EQ(canvas.m_Screen.GetPixel(10, 10), 0u);  // made transparent
+
+    picture->FillRectBitmap(0, 0, 8, 8, 0xFF112233);
+    EXPECT_EQ(canvas.m_Screen.GetPixel(7, 7), 0xFF112233u);
+    picture->WriteBar(0, 20, 52, 6, 50);
+    EXPECT_EQ(canvas.m_Screen.GetPixel(10, 22), Def::COLOR_YELLOW);
+    EXPECT_EQ(canvas.m_Screen.GetPixel(40, 22), Def::COLOR_BLACK);
+    picture->ClearBitmap();
+    EXPECT_EQ(canvas.m_Screen.GetPixel(7, 7), 0u);
+    GameLib::WriteImage(picture, Def::IMG_BIG_NUMBER, 0, 0, 0, CDrawDisplay::F_TOPLEFT);
+    bool drawn = false;
+    for (int y = 0; y < canvas.GetHeight(); y++)
+        for (int x = 0; x < canvas.GetWidth(); x++) drawn |= (canvas.m_Screen.GetPixel(x, y) >> 24) != 0;
+    EXPECT_TRUE(drawn);
+    picture->SetBitmapScale(200);
+    EXPECT_EQ(canvas.scaleX, 2);
+
+    picture->EnableBitmap(16, 16, 0, 0, true);  // replaces the first one
+    EXPECT_EQ(picture->m_Display->GetWidth(), 16);
+    ASSERT_NE(picture->m_DispAdd, nullptr);
+    EXPECT_EQ(picture->m_DispAdd->blend, pf::Blend::Add);
+    EXPECT_EQ(picture->GetClip()->NumChildren(), 2u);
+    pool().ClearWork(12);
+    EXPECT_EQ(picture->m_Display, nullptr);
+    EXPECT_EQ(picture->m_DispAdd, nullptr);
 }
 
 }  // namespace
