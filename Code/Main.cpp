@@ -307,6 +307,7 @@ bool Main::FrameLoadQueue() {
 }
 
 int Main::GetLoadPer() { return m_Load ? m_Load->GetPer() : 100; }
+
 void Main::DrawLoadBar(int percent) {
     if (m_Bar) m_Bar->Draw(percent);
 }
@@ -319,6 +320,7 @@ void Main::HideLoadBar() {
 void Main::CreateLoadTitle() {
     if (m_Char) m_Char->CreateWork(Def::SEARCH_EFC, CChrPrm::PRM_LOADTITLE, 0, 0);
 }
+
 // The image size tables, once every queued image is done.
 void Main::InitLoadEnd() {
     if (m_Bmp) m_Bmp->InitLoadEnd();
