@@ -3,6 +3,7 @@
 //
 // Every member is fixed except EXECMODE, which the entry script sets once,
 // before anything else runs, to the build mode of the running binary.
+#include <cstdint>
 #include <string>
 
 #include "LinkSettings.h"
@@ -50,6 +51,19 @@ struct Def {
     static constexpr int BMP_GAME_WIDTH = GAME_WIDTH >> 1;
     static constexpr int BMP_GAME_HEIGHT = GAME_HEIGHT >> 1;
     static constexpr int IMG_CHAR_COUNT = 176;
+
+    // Images the canvas draws by name, and the patterns of the big digits.
+    static constexpr int IMG_WINDOW_MASK = 12;
+    static constexpr int IMG_WINDOW_FRAME = 13;
+    static constexpr int IMG_BIG_NUMBER = 32;
+    static constexpr int IMG_BIG_NUM_COMMMA = 10;
+    static constexpr int IMG_BIG_NUM_G = 11;
+
+    // Colours of the canvas, 32-bit ARGB.
+    static constexpr uint32_t COLOR_WHITE = 0xFFFFFFFF;
+    static constexpr uint32_t COLOR_BLACK = 0xFF000000;
+    static constexpr uint32_t WIN_NORMAL_FRAME_COLOR = 0xFFD0D0E8;
+    static constexpr uint32_t WIN_NOUSE_FRAME_COLOR = 0xFF686874;
 
     // Window, button and bar sizes, full-resolution pixels.
     static constexpr int WINDOW_PADDING = 12;

@@ -142,6 +142,8 @@ bool DefLib::IsMouseOutSide() { return m_Sys && m_Sys->m_bMouseOutSide; }
 
 std::string DefLib::GetFont(bool debug) { return debug ? DEBUG_FONT : "UZURA"; }
 std::string DefLib::GetClipSymbolName(int n) { return "chsym" + Pad(n, 3) + "_mc"; }
+CBmpTable* DefLib::GetBmpTable() { return m_Sys ? m_Sys->m_Bmp.get() : nullptr; }
+
 std::string DefLib::GetGifFileName(int n) { return "char" + Pad(n, 3) + ".gif"; }
 std::string DefLib::CreateMovieName(const std::string& prefix, int n) { return prefix + Pad(n, 4); }
 

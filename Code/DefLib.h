@@ -7,6 +7,7 @@
 #include <vector>
 
 class Main;
+class CBmpTable;
 
 class DefLib {
 public:
@@ -60,6 +61,9 @@ public:
     static int GetScrollBarWidth();
     static void SetFocusStage();
     static bool IsMouseOutSide();
+
+    // The image table of the system object; null before start-up makes it.
+    static CBmpTable* GetBmpTable();
 
     // Names of fonts and embedded assets.
     static std::string GetFont(bool debug = false);

@@ -214,7 +214,11 @@ void Main::InitMainCount() {
 }
 
 // The image table, the data-file table and the load queue over both.
-void Main::CreateTables() { StepLog::Mark("image table"); }
+void Main::CreateTables() {
+    StepLog::Mark("image table");
+    m_Bmp = std::make_unique<CBmpTable>();
+    m_BinTable = std::make_unique<CBinTable>();
+}
 
 // The 176 images, ids 0 to 175, go into the load queue here, by DefLib::GetGifFileName.
 void Main::LoadFile() { StepLog::Mark("queue images"); }
@@ -276,8 +280,13 @@ void Main::HideLoadBar() {}
 // The loading-title sprite, in the effect range of the sprite pool at (0, 0).
 void Main::CreateLoadTitle() {}
 // The image size tables, once every queued image is done.
-void Main::InitLoadEnd() {}
-void Main::FrameImageCache() { StepLog::Mark("image cache"); }
+void Main::InitLoadEnd() {
+    if (m_Bmp) m_Bmp->InitLoadEnd();
+}
+void Main::FrameImageCache() {
+    StepLog::Mark("image cache");
+    if (m_Bmp) m_Bmp->Frame();
+}
 
 // ---- Tick steps ----
 

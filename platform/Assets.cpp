@@ -1,21 +1,254 @@
-// Placeholder: the pack reader replaces this.
+// The pack reader: every length is checked against the bytes it claims, so a
+// damaged pack or entry is refused instead of being read out of range.
 #include "platform/Assets.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "platform/Font.h"
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
 namespace pf {
-struct Assets::Impl {};
-Assets::Assets() : impl_(std::make_unique<Impl>()) {}
-Assets::~Assets() = default;
-Assets& Assets::Embedded() {
-    static Assets a;
-    return a;
-}
-const std::vector<uint8_t>* Assets::Find(const std::string&) const { return nullptr; }
-bool Assets::DecodeImage(const std::string&, Bitmap& out) const {
+
+namespace {
+
+// Bounds-checked little-endian reads over a byte range.
+class ByteReader {
+public:
+    ByteReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    bool Has(size_t n) const { return n <= size_ - pos_; }
+    size_t Pos() const { return pos_; }
+    size_t Left() const { return size_ - pos_; }
+    const uint8_t* Here() const { return data_ + pos_; }
+    bool Skip(size_t n) {
+        if (!Has(n)) return false;
+        pos_ += n;
+        return true;
+    }
+    bool Bytes(void* out, size_t n) {
+        if (!Has(n)) return false;
+        std::memcpy(out, data_ + pos_, n);
+        pos_ += n;
+        return true;
+    }
+    bool U16(uint32_t& v) {
+        uint8_t b[2];
+        if (!Bytes(b, 2)) return false;
+        v = b[0] | uint32_t(b[1]) << 8;
+        return true;
+    }
+    bool U32(uint32_t& v) {
+        uint8_t b[4];
+        if (!Bytes(b, 4)) return false;
+        v = b[0] | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+        return true;
+    }
+    bool I32(int32_t& v) {
+        uint32_t u;
+        if (!U32(u)) return false;
+        std::memcpy(&v, &u, 4);
+        return true;
+    }
+    bool Tag(const char (&tag)[4]) {
+        char b[4];
+        return Bytes(b, 4) && std::memcmp(b, tag, 4) == 0;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};
+
+// Pictures larger than this are refused before decoding: no asset comes near it.
+constexpr int kMaxImageSide = 8192;
+
+bool DecodePicture(const uint8_t* data, size_t size, Bitmap& out) {
     out = Bitmap();
+    if (size == 0 || size > size_t(std::numeric_limits<int>::max())) return false;
+    int w = 0, h = 0, comp = 0;
+    if (!stbi_info_from_memory(data, int(size), &w, &h, &comp)) return false;
+    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) return false;
+    stbi_uc* rgba = stbi_load_from_memory(data, int(size), &w, &h, &comp, 4);
+    if (!rgba) return false;
+    Bitmap bmp(w, h);
+    uint32_t* px = bmp.Pixels();
+    for (size_t i = 0; i < size_t(w) * h; ++i) {
+        const stbi_uc* p = rgba + 4 * i;
+        px[i] = p[3] == 0 ? 0u : uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    }
+    stbi_image_free(rgba);
+    out = std::move(bmp);
+    return true;
+}
+
+// RIFF WAVE with 16-bit PCM, mono or stereo.
+bool DecodeWav(const std::vector<uint8_t>& bytes, SoundData& out) {
+    ByteReader r(bytes.data(), bytes.size());
+    uint32_t riffSize;
+    if (!r.Tag({'R', 'I', 'F', 'F'}) || !r.U32(riffSize) || !r.Tag({'W', 'A', 'V', 'E'})) return false;
+    bool haveFormat = false;
+    uint32_t channels = 0, rate = 0, bits = 0;
+    while (r.Has(8)) {
+        char id[4];
+        uint32_t size = 0;
+        if (!r.Bytes(id, 4) || !r.U32(size) || !r.Has(size)) return false;
+        ByteReader chunk(r.Here(), size);
+        if (std::memcmp(id, "fmt ", 4) == 0) {
+            uint32_t format, byteRate, align;
+            if (!chunk.U16(format) || !chunk.U16(channels) || !chunk.U32(rate) || !chunk.U32(byteRate) ||
+                !chunk.U16(align) || !chunk.U16(bits))
+                return false;
+            if (format != 1 || bits != 16 || channels < 1 || channels > 2 || rate == 0 || rate > 192000)
+                return false;
+            haveFormat = true;
+        } else if (std::memcmp(id, "data", 4) == 0) {
+            if (!haveFormat) return false;
+            size_t frames = size / (2 * channels);
+            out.sampleRate = int(rate);
+            out.channels = int(channels);
+            out.samples.resize(frames * channels);
+            const uint8_t* p = r.Here();
+            for (size_t i = 0; i < out.samples.size(); ++i)
+                out.samples[i] = int16_t(uint16_t(p[2 * i] | p[2 * i + 1] << 8));
+            return true;
+        }
+        r.Skip(size + (size & 1));  // chunks are padded to even sizes
+    }
     return false;
 }
-const SoundData* Assets::Sound(const std::string&) const { return nullptr; }
-const ClipSymbol* Assets::Clip(const std::string&) const { return nullptr; }
-const Font* Assets::GetFont(const std::string&) const { return nullptr; }
-std::vector<std::string> Assets::Names() const { return {}; }
+
+bool DecodeClip(const std::string& name, const std::vector<uint8_t>& bytes, ClipSymbol& out) {
+    ByteReader r(bytes.data(), bytes.size());
+    int32_t w, h;
+    uint32_t count;
+    if (!r.Tag(kClipMagic) || !r.I32(w) || !r.I32(h) || !r.U32(count)) return false;
+    if (w < 0 || h < 0 || count == 0 || count > r.Left() / 12) return false;  // 12: the smallest frame
+    out.name = name;
+    out.width = w;
+    out.height = h;
+    out.frames.resize(count);
+    for (ClipFrame& f : out.frames) {
+        int32_t ox, oy;
+        uint32_t size;
+        if (!r.I32(ox) || !r.I32(oy) || !r.U32(size) || !r.Has(size)) return false;
+        f.offsetX = ox;
+        f.offsetY = oy;
+        if (size > 0 && !DecodePicture(r.Here(), size, f.image)) return false;
+        r.Skip(size);
+    }
+    return r.Left() == 0;
+}
+
+}  // namespace
+
+struct Assets::Impl {
+    std::map<std::string, std::vector<uint8_t>> entries;
+    // Caches keep failures too (as null), so a bad entry is decoded once.
+    mutable std::map<std::string, std::unique_ptr<SoundData>> sounds;
+    mutable std::map<std::string, std::unique_ptr<ClipSymbol>> clips;
+    mutable std::map<std::string, std::unique_ptr<Font>> fonts;
+};
+
+Assets::Assets() : impl_(std::make_unique<Impl>()) {}
+Assets::~Assets() = default;
+
+std::unique_ptr<Assets> Assets::FromPack(const uint8_t* data, size_t size) {
+    if (!data) return nullptr;
+    ByteReader r(data, size);
+    uint32_t version, count;
+    if (!r.Tag(kPackMagic) || !r.U32(version) || !r.U32(count) || version != kPackVersion) return nullptr;
+    if (count > r.Left() / 10) return nullptr;  // 10: the smallest directory row
+    auto assets = std::make_unique<Assets>();
+    std::string previous;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t nameLength, offset, length;
+        if (!r.U16(nameLength) || nameLength == 0 || !r.Has(nameLength)) return nullptr;
+        std::string name(reinterpret_cast<const char*>(r.Here()), nameLength);
+        r.Skip(nameLength);
+        if (!r.U32(offset) || !r.U32(length)) return nullptr;
+        if (offset > size || length > size - offset) return nullptr;
+        if (i > 0 && !(previous < name)) return nullptr;  // sorted and unique
+        assets->impl_->entries.emplace(name, std::vector<uint8_t>(data + offset, data + offset + length));
+        previous = std::move(name);
+    }
+    return assets;
+}
+
+Assets& Assets::Embedded() {
+    static std::unique_ptr<Assets> embedded = [] {
+        PackBytes pack = EmbeddedPack();
+        std::unique_ptr<Assets> a = FromPack(pack.data, pack.size);
+        return a ? std::move(a) : std::make_unique<Assets>();
+    }();
+    return *embedded;
+}
+
+const std::vector<uint8_t>* Assets::Find(const std::string& name) const {
+    auto it = impl_->entries.find(name);
+    return it == impl_->entries.end() ? nullptr : &it->second;
+}
+
+bool Assets::DecodeImage(const std::string& name, Bitmap& out) const {
+    const std::vector<uint8_t>* bytes = Find(name);
+    if (!bytes) {
+        out = Bitmap();
+        return false;
+    }
+    return DecodePicture(bytes->data(), bytes->size(), out);
+}
+
+namespace {
+
+// The cached decoding of an entry: made on first use; failures are kept as null.
+template <class T, class Decode>
+const T* Cached(std::map<std::string, std::unique_ptr<T>>& cache, const std::vector<uint8_t>* bytes,
+                const std::string& name, Decode decode) {
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second.get();
+    std::unique_ptr<T> value;
+    if (bytes) {
+        value = std::make_unique<T>();
+        if (!decode(*bytes, *value)) value.reset();
+    }
+    return cache.emplace(name, std::move(value)).first->second.get();
+}
+
+}  // namespace
+
+const SoundData* Assets::Sound(const std::string& name) const {
+    return Cached(impl_->sounds, Find(name), name, DecodeWav);
+}
+
+const ClipSymbol* Assets::Clip(const std::string& name) const {
+    return Cached(impl_->clips, Find(name), name,
+                  [&](const std::vector<uint8_t>& bytes, ClipSymbol& clip) { return DecodeClip(name, bytes, clip); });
+}
+
+// Fonts are made from their bytes on first use.
+const Font* Assets::GetFont(const std::string& name) const {
+    auto cached = impl_->fonts.find(name);
+    if (cached != impl_->fonts.end()) return cached->second.get();
+    std::unique_ptr<Font> font;
+    if (const std::vector<uint8_t>* bytes = Find(name)) font = Font::FromTtf(*bytes);
+    return impl_->fonts.emplace(name, std::move(font)).first->second.get();
+}
+
+std::vector<std::string> Assets::Names() const {
+    std::vector<std::string> names;
+    names.reserve(impl_->entries.size());
+    for (const auto& e : impl_->entries) names.push_back(e.first);
+    return names;
+}
+
 }  // namespace pf

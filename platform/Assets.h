@@ -1,5 +1,20 @@
 #pragma once
 // The embedded asset pack: images, sounds, clip symbols and the font, found by name.
+//
+// Pack layout (all integers little-endian; made by assets/ at build time):
+//   "LTPK"  u32 version (kPackVersion)  u32 entry count
+//   per entry, sorted by name, names unique:
+//           u16 name length  name bytes (ASCII)  u32 offset  u32 size
+//   the entries' bytes; each offset counts from the start of the pack.
+// Entry kinds, told apart by their first bytes:
+//   "char000.gif" ... GIF89a pictures with one transparent index;
+//   "se_0000.wav" ... RIFF WAVE, 16-bit PCM;
+//   "chsym000_mc" ... and "cr_mc": clip symbols,
+//           "CLIP"  i32 width  i32 height  u32 frame count
+//           per frame: i32 offset x  i32 offset y  u32 PNG size  PNG bytes (RGBA)
+//           a frame with PNG size 0 is an empty (0 x 0) picture;
+//   "UZURA": the TrueType font file.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +26,10 @@
 namespace pf {
 
 class Font;
+
+inline constexpr char kPackMagic[4] = {'L', 'T', 'P', 'K'};
+inline constexpr uint32_t kPackVersion = 1;
+inline constexpr char kClipMagic[4] = {'C', 'L', 'I', 'P'};
 
 // The pack linked into this binary (made by assets/ at build time).
 struct PackBytes {
@@ -41,20 +60,24 @@ struct ClipSymbol {
 
 class Assets {
 public:
-    // The pack embedded in this binary, parsed on first use.
+    // The pack embedded in this binary, parsed on first use (empty when it is unreadable).
     static Assets& Embedded();
 
     // Raw bytes of a named entry ("char000.gif", "se_0000.wav"), null when absent.
     const std::vector<uint8_t>* Find(const std::string& name) const;
-    // Decodes an image entry (GIF); false and an empty bitmap when absent or unreadable.
+    // Decodes an image entry (GIF or PNG) into straight ARGB, transparent pixels 0x00000000;
+    // false and an empty bitmap when absent or unreadable.
     bool DecodeImage(const std::string& name, Bitmap& out) const;
     // Decoded sound (WAV), cached; null when absent or unreadable.
     const SoundData* Sound(const std::string& name) const;
+    // Clip symbol with its frames decoded, cached; null when absent or unreadable.
     const ClipSymbol* Clip(const std::string& name) const;
-    const Font* GetFont(const std::string& name) const;  // "UZURA"
-    std::vector<std::string> Names() const;
+    // The font of a TrueType entry ("UZURA"), made on first use; null when absent or unreadable.
+    const Font* GetFont(const std::string& name) const;
+    std::vector<std::string> Names() const;  // sorted
 
-    // Parse a pack from bytes (the embedded one, or a test's own).
+    // Parse a pack from bytes (the embedded one, or a test's own); the bytes are copied.
+    // Null when the pack is malformed: a bad header, a name or range outside the pack.
     static std::unique_ptr<Assets> FromPack(const uint8_t* data, size_t size);
     Assets();
     ~Assets();

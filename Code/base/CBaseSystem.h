@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "CBinTable.h"
+#include "CBmpTable.h"
 #include "Def.h"
 #include "GAME.h"
 #include "base/CFlag.h"
@@ -58,6 +60,9 @@ public:
     std::array<CUserData, GAME::SAVEDATA_COUNT> m_aUser;
     int m_nSaveFileNo = 0;
     int m_nChrCreateID = 0;
+    // The image table, and the table of data files that nothing in this game fills.
+    std::unique_ptr<CBmpTable> m_Bmp;
+    std::unique_ptr<CBinTable> m_BinTable;
 
     // The pointer of the tick, in control coordinates (below the advert band).
     double m_nMouseX = 0, m_nMouseY = 0;

@@ -1,0 +1,252 @@
+#include "game/CDrawDisplay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "CBmpTable.h"
+#include "LiquidLib.h"
+#include "platform/Renderer.h"
+
+namespace {
+
+// A colour transform as one table per channel, so a pattern is tinted with
+// lookups: the same rounding and clamping as the bitmap's own transform.
+struct ChannelTables {
+    uint8_t a[256], r[256], g[256], b[256];
+    void Build(const pf::ColorTransform& ct) {
+        for (uint32_t i = 0; i < 256; i++) {
+            uint32_t p = ct.Apply(i * 0x01010101u);
+            a[i] = uint8_t(p >> 24), r[i] = uint8_t(p >> 16), g[i] = uint8_t(p >> 8), b[i] = uint8_t(p);
+        }
+    }
+    uint32_t operator()(uint32_t p) const {
+        return uint32_t(a[p >> 24]) << 24 | uint32_t(r[(p >> 16) & 255]) << 16 | uint32_t(g[(p >> 8) & 255]) << 8 |
+               b[p & 255];
+    }
+};
+
+// Opacity alone is the common transform (fading actors): its tables are kept per value.
+const ChannelTables& TablesFor(const pf::ColorTransform& ct, int alpha, ChannelTables& scratch) {
+    static ChannelTables byAlpha[101];
+    static bool built[101] = {};
+    pf::ColorTransform opacityOnly;
+    opacityOnly.aMul = ct.aMul;
+    bool plain = alpha >= 0 && alpha <= 100 && ct.rMul == 1 && ct.gMul == 1 && ct.bMul == 1 && ct.rOff == 0 &&
+                 ct.gOff == 0 && ct.bOff == 0 && ct.aOff == 0;
+    if (!plain) {
+        scratch.Build(ct);
+        return scratch;
+    }
+    if (!built[alpha]) byAlpha[alpha].Build(opacityOnly), built[alpha] = true;
+    return byAlpha[alpha];
+}
+
+// Whole pixels whose centres lie in [from, from + length): what a draw at a
+// fractional position covers.
+void CoveredSpan(double from, double length, int& start, int& count) {
+    auto whole = [](double v) { return static_cast<int>(std::clamp(std::ceil(v - 0.5), -1e9, 1e9)); };
+    start = whole(from);
+    count = whole(from + length) - start;
+}
+
+}  // namespace
+
+CDrawDisplay::CDrawDisplay() : pf::BitmapNode(&m_Screen) {}
+
+void CDrawDisplay::Create(CBmpTable* bmp, int width, int height) {
+    m_pBmp = bmp;
+    m_nWidth = std::max(0, width);
+    m_nHeight = std::max(0, height);
+    m_Screen = pf::Bitmap(m_nWidth, m_nHeight);
+    bitmap = &m_Screen;
+    ResetGamePass();
+}
+
+void CDrawDisplay::ResetGamePass() {
+    m_nDrawBackX = 0;
+    m_nStagePos = 0;
+    m_aSort.clear();
+}
+
+void CDrawDisplay::SetPos(double px, double py) {
+    x = px;
+    y = py;
+}
+
+void CDrawDisplay::SetScale(double scale) { scaleX = scaleY = scale; }
+
+void CDrawDisplay::Clear(uint32_t color) { m_Screen.Fill(color); }
+
+void CDrawDisplay::FillRect(int px, int py, int w, int h, uint32_t color) { m_Screen.FillRect({px, py, w, h}, color); }
+
+void CDrawDisplay::DrawRect(int px, int py, int w, int h, uint32_t color) {
+    FillRect(px, py, 1, h, color);
+    FillRect(px, py, w, 1, color);
+    FillRect(px + w - 1, py, 1, h, color);
+    FillRect(px, py + h - 1, w, 1, color);
+}
+
+// The filled part is kept inside the outline whatever the value, and a bar
+// without a positive maximum shows empty instead of dividing by zero.
+void CDrawDisplay::DrawBar(int px, int py, int w, int h, int value, int max, uint32_t fill, uint32_t back) {
+    int inner = w - 2;
+    long long n = 0;
+    if (max > 0 && inner > 0) {
+        long long scaled = static_cast<long long>(value) * inner;
+        n = scaled / max - (scaled % max < 0 ? 1 : 0);  // floor, also for negative values
+        n = std::clamp<long long>(n, 0, inner);
+    }
+    int filled = static_cast<int>(n);
+    FillRect(px + 1, py + 1, filled, h - 2, fill);
+    if (filled < inner) FillRect(px + 1 + filled, py + 1, inner - filled, h - 2, back);
+    DrawRect(px, py, w, h, Def::COLOR_WHITE);
+}
+
+void CDrawDisplay::DrawChr(int img, int pattern, int px, int py, double scale, int alpha, int flags) {
+    if (!m_pBmp || !std::isfinite(scale)) return;
+    const int w = m_pBmp->GetImgWidth(img);
+    const int h = m_pBmp->GetImgHeight(img);
+    const CBmpImage* image = m_pBmp->GetImage(img);
+    if (!image) return;
+    const pf::Bitmap* bmp = &image->GetBitmap();
+    // A pattern past either end of the strip has no pixels to draw.
+    if (w <= 0 || h <= 0 || pattern < 0 || static_cast<long long>(h) * pattern >= bmp->Height()) return;
+    const double s = scale / 100;
+    py += CBmpTable::GetAddY(img);
+    double dx = px, dy = py;
+    if (!(flags & F_TOPLEFT)) {
+        dx = px - (w >> 1) * s;
+        dy = py - (h >> 1) * s;
+    }
+    const int top = h * pattern;
+
+    if (!(flags & EFFECT_FLAGS) && scale == 100 && alpha == 100) {
+        image->CopyTo(m_Screen, {0, top, w, h}, static_cast<int>(dx), static_cast<int>(dy));
+        return;
+    }
+
+    pf::ColorTransform ct;
+    pf::Blend blend = pf::Blend::Normal;
+    EffectValues(flags, alpha, ct, blend);
+    if (scale == 100 && !(flags & (F_FLIPH | F_FLIPV))) {
+        DrawTinted(*bmp, top, w, std::min(h, bmp->Height() - top), dx, dy, ct, alpha, blend);
+        return;
+    }
+
+    // Scale, then mirror, then move the chosen pattern's top-left corner onto the
+    // destination point; a mirror flips the pattern inside its own rectangle.
+    pf::Matrix m{s, s, dx, dy - top * s};
+    if (flags & F_FLIPH) {
+        m.sx = -s;
+        m.tx = dx + w * s;
+    }
+    if (flags & F_FLIPV) {
+        m.sy = -s;
+        m.ty = dy + (top + h) * s;
+    }
+    pf::Rect clip;
+    CoveredSpan(dx, w * s, clip.x, clip.w);
+    CoveredSpan(dy, h * s, clip.y, clip.h);
+    m_Screen.Draw(*bmp, m, ct, blend, &clip, false);
+}
+
+// The colour transform and blend of the flags, each flag overwriting only what it names, in this order.
+void CDrawDisplay::EffectValues(int flags, int alpha, pf::ColorTransform& ct, pf::Blend& blend) const {
+    if (flags & F_ADD) blend = pf::Blend::Add;
+    if (flags & F_SUB) blend = pf::Blend::Subtract;
+    if (flags & F_FREEZE) {
+        blend = pf::Blend::Normal;
+        ct.rMul = 0, ct.gMul = 1.4, ct.bMul = 1.8;
+        ct.gOff = 50, ct.bOff = 100;
+    }
+    if (flags & F_POISON) {
+        blend = pf::Blend::Normal;
+        ct.rMul = 0.75, ct.gMul = 0, ct.bMul = 1;
+        ct.rOff = 50 + m_nDispCount % 50, ct.bOff = 100;
+    }
+    if (flags & F_FLASH) {
+        blend = pf::Blend::Normal;
+        ct.rMul = ct.gMul = ct.bMul = 3;
+    }
+    ct.aMul = alpha / 100.0;
+}
+
+// A full-size, unmirrored pattern through a colour transform: tinted into a
+// scratch bitmap and blended from there, which gives the pixels of the
+// transformed draw without its per-draw set-up.
+void CDrawDisplay::DrawTinted(const pf::Bitmap& bmp, int top, int w, int rows, double dx, double dy,
+                              const pf::ColorTransform& ct, int alpha, pf::Blend blend) {
+    const pf::Rect area{static_cast<int>(dx), static_cast<int>(dy), w, rows};
+    if (ct.IsIdentity()) {
+        m_Screen.Draw(bmp, {1, 1, dx, dy - top}, {}, blend, &area, false);
+        return;
+    }
+    static pf::Bitmap tinted;
+    if (tinted.Width() < w || tinted.Height() < rows)
+        tinted = pf::Bitmap(std::max(w, tinted.Width()), std::max(rows, tinted.Height()));
+    ChannelTables own;
+    const ChannelTables& lut = TablesFor(ct, alpha, own);
+    for (int row = 0; row < rows; row++) {
+        const uint32_t* from = bmp.Pixels() + size_t(top + row) * bmp.Width();
+        uint32_t* to = tinted.Pixels() + size_t(row) * tinted.Width();
+        for (int i = 0; i < w; i++) to[i] = lut(from[i]);
+    }
+    m_Screen.Draw(tinted, {1, 1, dx, dy}, {}, blend, &area, false);
+}
+
+void CDrawDisplay::DrawText(const std::string& text, int px, int py) {
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        char c = *it;
+        int pattern = -1;
+        if (c >= '0' && c <= '9') pattern = c - '0';
+        if (c == ',') pattern = Def::IMG_BIG_NUM_COMMMA;
+        if (c == 'G') pattern = Def::IMG_BIG_NUM_G;
+        if (pattern >= 0) DrawChr(Def::IMG_BIG_NUMBER, pattern, px, py, 100, 100, F_TOPLEFT);
+        px -= c == ',' ? 3 : 11;
+    }
+}
+
+void CDrawDisplay::DrawWindow(int px, int py, int w, int h, bool usable) {
+    if (w <= 1 || h <= 1) return;
+    // Arithmetic shifts: the halves round toward minus infinity.
+    const int cx = (px - LiquidLib::GetOffsetX()) >> 1;
+    const int cy = py >> 1;
+    const int cw = w >> 1;
+    const int ch = h >> 1;
+    const uint32_t color = usable ? Def::WIN_NORMAL_FRAME_COLOR : Def::WIN_NOUSE_FRAME_COLOR;
+    if (const pf::Bitmap* frame = m_pBmp ? m_pBmp->GetBmpData(Def::IMG_WINDOW_FRAME) : nullptr) {
+        if (!frame->IsEmpty())
+            m_Screen.Draw(*frame, {double(cw) / frame->Width(), double(ch) / frame->Height(), double(cx), double(cy)});
+    }
+    DrawRect(cx, cy, cw, ch, color);
+    DrawRect(cx - 1, cy - 1, cw + 2, ch + 2, color);
+}
+
+void CDrawDisplay::DrawWindowMask() {
+    const pf::Bitmap* mask = m_pBmp ? m_pBmp->GetBmpData(Def::IMG_WINDOW_MASK) : nullptr;
+    if (!mask || mask->IsEmpty()) return;
+    m_Screen.Draw(*mask, {double(m_nWidth) / mask->Width(), double(m_nHeight) / mask->Height(), 0, 0});
+}
+
+void CDrawDisplay::CreateBack() {
+    m_pBack = std::make_unique<CDrawDisplay>();
+    m_pBack->Create(m_pBmp, m_nWidth, m_nHeight);
+}
+
+void CDrawDisplay::BackCapture(const pf::DisplayObject& stage) {
+    if (!m_pBack) return;
+    const int offset = LiquidLib::GetOffsetX();
+    const int band = LiquidLib::GetAdHeight();
+    // The two halvings round as written: the negated offset, then the band before negating.
+    const pf::Matrix m{0.5, 0.5, double((-offset) >> 1), double(-(band >> 1))};
+    pf::ColorTransform tint;
+    tint.rMul = 0.2, tint.gMul = 0.4, tint.bMul = 0.7;
+    const pf::Rect clip{0, 0, m_nWidth, m_nHeight - (band >> 1)};
+    pf::RenderTree(stage, m_pBack->m_Screen, m, tint, &clip, true);
+    WriteBack();
+}
+
+void CDrawDisplay::WriteBack() {
+    if (!m_pBack) return;
+    m_Screen.CopyPixels(m_pBack->m_Screen, {0, 0, m_pBack->m_nWidth, m_pBack->m_nHeight}, 0, 0, true);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The canvas: a half-resolution ARGB pixel buffer shown in the display tree,
+// with the pattern blitter and the rectangles, bars, big digits, window frames
+// and stage capture that every screen draws with.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Def.h"
+#include "platform/Bitmap.h"
+#include "platform/Display.h"
+
+class CBmpTable;
+
+class CDrawDisplay : public pf::BitmapNode {
+public:
+    // Draw flags, the last argument of DrawChr. F_HP, F_GRAY, F_ALPHA, F_PARA,
+    // F_IRON, F_PAL_G and F_SHIELD share the flag space and change nothing here.
+    static constexpr int F_FLASH = 1;
+    static constexpr int F_TOPLEFT = 2;
+    static constexpr int F_HP = 4;
+    static constexpr int F_GRAY = 8;
+    static constexpr int F_ALPHA = 16;
+    static constexpr int F_ADD = 32;
+    static constexpr int F_SUB = 64;
+    static constexpr int F_POISON = 128;
+    static constexpr int F_FREEZE = 256;
+    static constexpr int F_FLIPH = 1024;
+    static constexpr int F_FLIPV = 2048;
+    static constexpr int F_PARA = 4096;
+    static constexpr int F_IRON = 8192;
+    static constexpr int F_PAL_G = 16384;
+    static constexpr int F_SHIELD = 32768;
+
+    // Blend kinds chosen inside the blit.
+    static constexpr int BLEND_NORMAL = 0;
+    static constexpr int BLEND_ADD = 1;
+    static constexpr int BLEND_SUB = 2;
+
+    // The pass counter wraps here.
+    static constexpr int DISP_COUNT_MAX = 10000000;
+
+    CDrawDisplay();
+
+    // Binds the image table and makes a fully transparent buffer of the size.
+    void Create(CBmpTable* bmp, int width, int height);
+    void SetPos(double px, double py);
+    void SetScale(double scale);
+    int GetWidth() const { return m_nWidth; }
+    int GetHeight() const { return m_nHeight; }
+
+    // Clear and FillRect replace pixels; nothing is blended.
+    void Clear(uint32_t color = 0);
+    void FillRect(int px, int py, int w, int h, uint32_t color);
+    void DrawRect(int px, int py, int w, int h, uint32_t color);
+    void DrawBar(int px, int py, int w, int h, int value, int max, uint32_t fill, uint32_t back = Def::COLOR_BLACK);
+
+    // The pattern blit: pattern `pattern` of image `img`, centred on (px, py)
+    // unless F_TOPLEFT, at `scale` and `alpha` per cent, with the draw flags.
+    void DrawChr(int img, int pattern, int px, int py, double scale = 100, int alpha = 100, int flags = 0);
+    // Big digits, right-aligned: the last character's top-left corner is (px, py).
+    void DrawText(const std::string& text, int px, int py);
+    // A bitmap window's frame; the rectangle is in full-resolution game-area pixels.
+    void DrawWindow(int px, int py, int w, int h, bool usable);
+    // The mask image stretched over the whole canvas, under a modal window.
+    void DrawWindowMask();
+
+    void CreateBack();
+    // The whole stage, tinted and halved, into the back canvas, then onto this canvas.
+    void BackCapture(const pf::DisplayObject& stage);
+    void WriteBack();
+
+    CBmpTable* m_pBmp = nullptr;
+    pf::Bitmap m_Screen;
+    int m_nWidth = 0, m_nHeight = 0;
+    int m_nDispCount = 0;
+    std::unique_ptr<CDrawDisplay> m_pBack;
+    // State of the game screen pass.
+    int m_nDrawBackX = 0;
+    int m_nStagePos = 0;
+    std::vector<int> m_aSort;
+
+private:
+    // The flags that leave the plain copy for the transformed draw.
+    static constexpr int EFFECT_FLAGS = F_ADD | F_SUB | F_FREEZE | F_POISON | F_FLASH | F_FLIPH | F_FLIPV;
+
+    void ResetGamePass();
+    void EffectValues(int flags, int alpha, pf::ColorTransform& ct, pf::Blend& blend) const;
+    void DrawTinted(const pf::Bitmap& bmp, int top, int w, int rows, double dx, double dy,
+                    const pf::ColorTransform& ct, int alpha, pf::Blend blend);
+};

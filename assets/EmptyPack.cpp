@@ -1,4 +1,0 @@
-#include "platform/Assets.h"
-namespace pf {
-PackBytes EmbeddedPack() { return {nullptr, 0}; }
-}

@@ -1,0 +1,107 @@
+#include "Assembly.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "ByteOut.h"
+#include "ImageFiles.h"
+#include "PaintKit.h"
+#include "Synth.h"
+#include "platform/Assets.h"
+
+namespace gen {
+
+namespace {
+
+void FinishPattern(Canvas& c, Finish finish) {
+    switch (finish) {
+        case Finish::Sprite:
+            c.Outline(kInk);
+            c.Harden();
+            break;
+        case Finish::Plain: c.Harden(); break;
+        case Finish::Glow:
+            // Additive pictures: what lies under a dark pixel would not change, so it is left out.
+            for (int y = 0; y < c.Height(); ++y)
+                for (int x = 0; x < c.Width(); ++x) {
+                    uint32_t p = c.Get(x, y), a = p >> 24;
+                    uint32_t r = (p >> 16 & 255) * a / 255, g = (p >> 8 & 255) * a / 255, b = (p & 255) * a / 255;
+                    c.Set(x, y, std::max({r, g, b}) >= 20 ? Rgb(int(r), int(g), int(b)) : 0);
+                }
+            break;
+        case Finish::Opaque:
+            for (int y = 0; y < c.Height(); ++y)
+                for (int x = 0; x < c.Width(); ++x) {
+                    uint32_t p = c.Get(x, y), a = p >> 24;
+                    c.Set(x, y, Rgb(int((p >> 16 & 255) * a / 255), int((p >> 8 & 255) * a / 255), int((p & 255) * a / 255)));
+                }
+            break;
+    }
+}
+
+// Clip frames keep 5 bits per channel (spread back over 0-255, so 0 and 255 stay):
+// flat interface art looks the same and its PNGs come out a third smaller.
+Canvas Posterize(const Canvas& c) {
+    Canvas out(c.Width(), c.Height());
+    auto q = [](uint32_t v) { return (((v * 31 + 127) / 255) * 255 + 15) / 31; };
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            uint32_t p = c.Get(x, y);
+            out.Set(x, y, Rgb(int(q(p >> 16 & 255)), int(q(p >> 8 & 255)), int(q(p & 255)), int(q(p >> 24))));
+        }
+    return out;
+}
+
+}  // namespace
+
+Canvas RenderImage(const ImageRow& row, const TextRaster& font, bool stamp) {
+    Canvas strip(row.width, row.height * row.patterns);
+    for (int p = 0; p < row.patterns; ++p) {
+        Canvas cell(row.width, row.height);
+        row.paint(cell, Cell{row.id, row.frame, row.style, p, row.patterns, row.width, row.height, font});
+        FinishPattern(cell, row.finish);
+        if (stamp) PixelText(cell, std::to_string(p), 0, 0, Rgb(255, 255, 0));
+        strip.Draw(cell, 0, p * row.height, true);
+    }
+    return strip;
+}
+
+std::vector<uint8_t> ImageEntry(const Canvas& strip, Finish finish) {
+    int colors = finish == Finish::Opaque ? 255 : finish == Finish::Glow ? 48 : 96;
+    std::vector<uint8_t> gif = EncodeGif(strip, colors);
+    Canvas back = DecodeImageFile(gif);
+    bool same = back.Width() == strip.Width() && back.Height() == strip.Height();
+    for (size_t i = 0; same && i < strip.Pixels().size(); ++i)
+        same = (back.Pixels()[i] == 0) == ((strip.Pixels()[i] >> 24) < 128);
+    if (!same) throw std::runtime_error("a GIF does not decode to its picture");
+    return gif;
+}
+
+std::vector<Canvas> RenderClip(const ClipRow& row, const TextRaster& font) {
+    std::vector<Canvas> frames;
+    for (int f = 0; f < row.frames; ++f) {
+        Canvas c(row.width, row.height);
+        row.paint(c, ClipCell{f, row.frames, row.style, font});
+        frames.push_back(std::move(c));
+    }
+    return frames;
+}
+
+std::vector<uint8_t> ClipEntry(const ClipRow& row, const std::vector<Canvas>& frames) {
+    std::vector<uint8_t> out(pf::kClipMagic, pf::kClipMagic + 4);
+    Put32(out, uint32_t(row.width));
+    Put32(out, uint32_t(row.height));
+    Put32(out, uint32_t(frames.size()));
+    for (const Canvas& f : frames) {
+        std::vector<uint8_t> png = f.Width() > 0 && f.Height() > 0 ? EncodePng(Posterize(f)) : std::vector<uint8_t>();
+        Put32(out, uint32_t(row.offsetX));
+        Put32(out, uint32_t(row.offsetY));
+        Put32(out, uint32_t(png.size()));
+        out.insert(out.end(), png.begin(), png.end());
+    }
+    return out;
+}
+
+std::vector<uint8_t> SoundEntry(const SoundRow& row) { return EncodeWav(row.render(row.rate), row.rate); }
+
+}  // namespace gen

@@ -1,0 +1,25 @@
+#pragma once
+// Turns the manifest into pack entries: painted image strips as GIF, clip
+// frames as PNG inside a clip record, synthesised sounds as WAV.
+#include <cstdint>
+#include <vector>
+
+#include "Canvas.h"
+#include "Manifest.h"
+#include "TextRaster.h"
+
+namespace gen {
+
+// The whole strip of an image: its patterns top to bottom, each finished.
+// With stamp, each pattern carries its number (a debugging aid for screenshots).
+Canvas RenderImage(const ImageRow& row, const TextRaster& font, bool stamp = false);
+// The GIF of a strip, checked by decoding it again: the same size and transparency.
+// Sprites and effects take fewer colours than backgrounds: they compress better and look the same.
+std::vector<uint8_t> ImageEntry(const Canvas& strip, Finish finish);
+// Every frame of a clip symbol.
+std::vector<Canvas> RenderClip(const ClipRow& row, const TextRaster& font);
+// The clip record: "CLIP", size, frame count, then each frame's offset and PNG.
+std::vector<uint8_t> ClipEntry(const ClipRow& row, const std::vector<Canvas>& frames);
+std::vector<uint8_t> SoundEntry(const SoundRow& row);
+
+}  // namespace gen

@@ -1,0 +1,143 @@
+// The asset generator: paints every image, draws every clip frame, synthesises
+// every sound, bundles the font, and writes the pack and its embedding source.
+// Nothing depends on the time, the locale or the machine: the same manifest and
+// font give the same bytes.
+//
+//   lumora_assetgen --font FONT.ttf [--pack OUT.pack] [--cpp OUT.cpp]
+//                   [--contact-sheet OUT.png] [--contact-pages PREFIX] [--stamp]
+//                   [--only NAME,NAME...] [--zoom N]   (what the sheet shows, and how large)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "Assembly.h"
+#include "ContactSheet.h"
+#include "ImageFiles.h"
+#include "Manifest.h"
+#include "PackWriter.h"
+
+namespace {
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Written beside the target and renamed over it, so a failed run leaves no half file.
+void WriteFile(const std::string& path, const void* data, size_t size) {
+    std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(static_cast<const char*>(data), std::streamsize(size));
+        if (!out) throw std::runtime_error("cannot write " + temp);
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot replace " + path);
+}
+
+struct Options {
+    std::string font, pack, cpp, sheet, pages;
+    std::vector<std::string> only;
+    int zoom = 1;
+    bool stamp = false;
+    bool Shows(const std::string& name) const {
+        if (only.empty()) return true;
+        for (const std::string& o : only)
+            if (name.find(o) != std::string::npos) return true;
+        return false;
+    }
+};
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw std::runtime_error(a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--font") o.font = value();
+        else if (a == "--pack") o.pack = value();
+        else if (a == "--cpp") o.cpp = value();
+        else if (a == "--contact-sheet") o.sheet = value();
+        else if (a == "--contact-pages") o.pages = value();
+        else if (a == "--stamp") o.stamp = true;
+        else if (a == "--zoom") o.zoom = std::max(1, std::stoi(value()));
+        else if (a == "--only") {
+            std::string list = value();
+            for (size_t p = 0; p <= list.size();) {
+                size_t comma = std::min(list.find(',', p), list.size());
+                if (comma > p) o.only.push_back(list.substr(p, comma - p));
+                p = comma + 1;
+            }
+        }
+        else throw std::runtime_error("unknown option " + a);
+    }
+    if (o.font.empty()) throw std::runtime_error("--font FONT.ttf is required");
+    return o;
+}
+
+int Run(const Options& o) {
+    auto start = std::chrono::steady_clock::now();
+    gen::TextRaster font(ReadFile(o.font));
+    if (!font.Ok()) throw std::runtime_error(o.font + " is not a TrueType font");
+    gen::PackWriter pack;
+    gen::ContactSheet sheet(font, 1800, o.zoom);
+    bool wantSheet = !o.sheet.empty() || !o.pages.empty();
+    size_t withoutFont = 0;
+    for (const gen::ImageRow& row : gen::Images()) {
+        std::vector<uint8_t> gif = gen::ImageEntry(gen::RenderImage(row, font, o.stamp), row.finish);
+        if (wantSheet && o.Shows(gen::ImageName(row.id))) sheet.AddImage(row.id, gen::DecodeImageFile(gif), row.height);
+        withoutFont += gif.size();
+        pack.Add(gen::ImageName(row.id), std::move(gif));
+    }
+    for (const gen::ClipRow& row : gen::Clips()) {
+        std::vector<gen::Canvas> frames = gen::RenderClip(row, font);
+        std::vector<uint8_t> entry = gen::ClipEntry(row, frames);
+        if (wantSheet && o.Shows(row.name)) sheet.AddClip(row.name, frames);
+        withoutFont += entry.size();
+        pack.Add(row.name, std::move(entry));
+    }
+    for (const gen::SoundRow& row : gen::Sounds()) {
+        std::vector<uint8_t> wav = gen::SoundEntry(row);
+        withoutFont += wav.size();
+        pack.Add(gen::SoundName(row.id), std::move(wav));
+    }
+    pack.Add("UZURA", font.Bytes());
+    std::vector<uint8_t> bytes = pack.Pack();
+    if (!o.pack.empty()) WriteFile(o.pack, bytes.data(), bytes.size());
+    if (!o.cpp.empty()) {
+        std::string source = gen::PackWriter::EmbeddingSource(bytes);
+        WriteFile(o.cpp, source.data(), source.size());
+    }
+    if (!o.sheet.empty()) {
+        std::vector<uint8_t> png = gen::EncodePng(sheet.Render().front());
+        WriteFile(o.sheet, png.data(), png.size());
+    }
+    if (!o.pages.empty()) {
+        std::vector<gen::Canvas> pages = sheet.Render(1400);
+        for (size_t i = 0; i < pages.size(); ++i) {
+            std::vector<uint8_t> png = gen::EncodePng(pages[i]);
+            WriteFile(o.pages + "-" + std::to_string(i + 1) + ".png", png.data(), png.size());
+        }
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("asset pack: %zu entries, %zu bytes (%zu without the font), %.1f s\n", pack.Count(), bytes.size(),
+                withoutFont, seconds);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(Parse(argc, argv));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "lumora_assetgen: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,138 @@
+// The generator's output: the same bytes on every run (and the bytes this
+// binary embeds), within its size budget, and the font covering the game's text.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+#include "AssetTestSupport.h"
+#include "platform/Font.h"
+#include "StrLib.h"
+#include <fstream>
+#include <iterator>
+#include <cctype>
+
+#if __has_include(<stb_truetype.h>)
+#include <stb_truetype.h>
+#else
+#include <stb/stb_truetype.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Generator : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(assettest::GeneratorPath())) GTEST_SKIP() << "no generator in this build tree";
+        dir_ = fs::temp_directory_path() / ("lumora_assetgen_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        // The font goes in as the pack holds it, so the run sees exactly the build's input.
+        assettest::WriteFile(dir_ / "font.ttf", *assettest::Pack().Find("UZURA"));
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    std::vector<uint8_t> Make(const std::string& name) {
+        fs::path out = dir_ / name;
+        int status = assettest::Run({assettest::GeneratorPath().string(), "--font", (dir_ / "font.ttf").string(), "--pack", out.string()});
+        EXPECT_EQ(status, 0);
+        return assettest::ReadFile(out);
+    }
+    fs::path dir_;
+};
+
+TEST_F(Generator, GivesTheSameBytesOnEveryRunAndTheEmbeddedOnes) {
+    std::vector<uint8_t> first = Make("first.pack"), second = Make("second.pack");
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == second);
+    pf::PackBytes embedded = pf::EmbeddedPack();
+    ASSERT_EQ(embedded.size, first.size());
+    EXPECT_EQ(std::memcmp(embedded.data, first.data(), first.size()), 0);
+}
+
+TEST_F(Generator, RefusesAMissingFont) {
+    EXPECT_NE(assettest::Run({assettest::GeneratorPath().string(), "--font", (dir_ / "none.ttf").string()}), 0);
+}
+
+TEST(PackBudget, StaysUnderThreeMegabytesWithoutTheFont) {
+    size_t total = pf::EmbeddedPack().size, font = assettest::Pack().Find("UZURA")->size();
+    EXPECT_LT(total - font, 3u * 1024 * 1024);
+}
+
+TEST(Font, HasAGlyphForEveryCharacterTheTextsUse) {
+    const std::vector<uint8_t>& ttf = *assettest::Pack().Find("UZURA");
+    stbtt_fontinfo info;
+    ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)));
+    std::u32string chars;
+    for (char32_t c = 0x21; c <= 0x7E; ++c) chars += c;
+    for (char32_t c = U'０'; c <= U'９'; ++c) chars += c;
+    chars += U"×←→○★　、。【】！％（）：？ＡＢＣＤＧＨＭＰ◀▶©～・ー";
+    chars += U"あいうえおかがきくけこさしすずそただちっつづてでとなにのはばぶへぼまみめもやよらりるれろをん";
+    chars += U"ァアィイウエォオカガキクグゲコザシジスズセタチッツテデトドナニノハバパビフブプヘホポマムメモャュョラリルレロンヴ";
+    chars += U"万上中了仲作使個側全再出制剣化去双取台右号合命員回図場壊大失女始容小少尺巣左常強待得復必惑戦戻所技持撃操攻敗新方昇"
+             U"星末来機殺毒決法消満獲率玉王現球生用画発白的砲破確章端終続翼能致薬行褒規解計認読転込通遊部量金鉄鎧鏡鑑間闘面風魔";
+    for (char32_t c : chars) EXPECT_NE(stbtt_FindGlyphIndex(&info, int(c)), 0) << "U+" << std::hex << uint32_t(c);
+}
+
+TEST(Font, HalfWidthCharactersTakeHalfAnEm) {
+    // The texts line up by counting characters: ASCII half an em, Japanese a whole one.
+    const std::vector<uint8_t>& ttf = *assettest::Pack().Find("UZURA");
+    stbtt_fontinfo info;
+    ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)));
+    float scale = stbtt_ScaleForMappingEmToPixels(&info, 100);
+    auto advance = [&](char32_t c) {
+        int a, lsb;
+        stbtt_GetCodepointHMetrics(&info, int(c), &a, &lsb);
+        return a * scale;
+    };
+    for (char32_t c : std::u32string_view(U"A0 ,g")) EXPECT_NEAR(advance(c), 50, 0.5) << uint32_t(c);
+    for (char32_t c : std::u32string_view(U"あア星０　")) EXPECT_NEAR(advance(c), 100, 0.5) << uint32_t(c);
+}
+
+}  // namespace
+
+TEST(Font, TheEmbeddedFontIsUsableByName) {
+    // Text fields find the game's font through the pack, with no registration.
+    const pf::Font* font = pf::Assets::Embedded().GetFont("UZURA");
+    ASSERT_NE(font, nullptr);
+    EXPECT_NEAR(font->Advance(u'A', 20), 10, 0.01);
+    EXPECT_NEAR(font->Advance(u'あ', 20), 20, 0.01);
+    EXPECT_EQ(pf::FindFont("UZURA"), font);
+}
+
+// Every character of every text literal of the game's code (the text tables
+// and the windows' own texts) must have a glyph, or a player sees a box.
+TEST(Font, HasAGlyphForEveryCharacterOfTheGameTexts) {
+    const std::vector<uint8_t>& ttf = *assettest::Pack().Find("UZURA");
+    stbtt_fontinfo info;
+    ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)));
+    size_t checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(LUMORA_SOURCE_DIR) + "/Code")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Literals of the form u"..." hold the texts a player sees.
+        for (size_t at = text.find("u\""); at != std::string::npos; at = text.find("u\"", at + 1)) {
+            if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+            std::string bytes;
+            size_t i = at + 2;
+            for (; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\') ++i;  // escaped characters are ASCII here
+                bytes += text[i];
+            }
+            std::u16string decoded = StrLib::Utf8ToUtf16(bytes);
+            for (char16_t c : decoded) {
+                if (c < 0x20) continue;
+                ++checked;
+                EXPECT_NE(stbtt_FindGlyphIndex(&info, int(c)), 0)
+                    << entry.path().filename().string() << ": U+" << std::hex << uint32_t(c);
+            }
+            at = i;
+        }
+    }
+    EXPECT_GT(checked, 1000u);
+}

@@ -1,0 +1,74 @@
+// The 25 sounds: every one decodes; effects are short and end in silence; the
+// three music loops are whole bars long and repeat without a click.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "AssetTestSupport.h"
+
+namespace {
+
+const pf::SoundData* Sound(int id) {
+    char name[16];
+    std::snprintf(name, sizeof name, "se_%04d.wav", id);
+    return assettest::Pack().Sound(name);
+}
+
+int Peak(const pf::SoundData& s, size_t from, size_t to) {
+    int peak = 0;
+    for (size_t i = from; i < to && i < s.samples.size(); ++i) peak = std::max(peak, std::abs(int(s.samples[i])));
+    return peak;
+}
+
+TEST(Sounds, AllTwentyFiveDecodeAsAudibleMono) {
+    for (int id = 0; id < 25; ++id) {
+        const pf::SoundData* s = Sound(id);
+        ASSERT_NE(s, nullptr) << id;
+        EXPECT_EQ(s->channels, 1);
+        EXPECT_GE(s->sampleRate, 11025);
+        EXPECT_GT(Peak(*s, 0, s->samples.size()), 32767 / 10) << "sound " << id << " is almost silent";
+    }
+    EXPECT_EQ(Sound(25), nullptr);
+}
+
+TEST(Sounds, EffectsAreShortAndEndQuietly) {
+    // Effects rotate through three channels: a loud last sample would click.
+    for (int id = 0; id < 25; ++id) {
+        if (id >= 21 && id <= 23) continue;
+        const pf::SoundData* s = Sound(id);
+        EXPECT_GE(s->LengthMs(), 50) << id;
+        EXPECT_LE(s->LengthMs(), 1100) << id;
+        size_t tail = size_t(s->sampleRate / 200);  // the last 5 ms
+        EXPECT_LT(Peak(*s, s->samples.size() - tail, s->samples.size()), 32767 / 50) << "effect " << id;
+    }
+    for (int id : {3, 4, 9, 14, 17}) EXPECT_LE(Sound(id)->LengthMs(), 300) << "frequent effect " << id;
+}
+
+TEST(Music, LoopsAreWholeBarsAndTensOfSeconds) {
+    struct Loop {
+        int id, bpm, bars;
+    };
+    const Loop loops[] = {{21, 147, 12}, {22, 105, 8}, {23, 126, 12}};
+    for (const Loop& l : loops) {
+        const pf::SoundData* s = Sound(l.id);
+        double expected = l.bars * 4 * 60.0 / l.bpm * s->sampleRate;
+        EXPECT_NEAR(double(s->Frames()), expected, 1) << "music " << l.id;
+        EXPECT_GE(s->LengthMs(), 15000) << l.id;
+    }
+}
+
+TEST(Music, RepeatsWithoutAClick) {
+    // The step from the last sample back to the first is an ordinary step of the music:
+    // no larger than all but the largest thousandth of its own steps.
+    for (int id : {21, 22, 23}) {
+        const auto& v = Sound(id)->samples;
+        std::vector<int> steps;
+        for (size_t i = 1; i < v.size(); ++i) steps.push_back(std::abs(v[i] - v[i - 1]));
+        std::sort(steps.begin(), steps.end());
+        EXPECT_LE(std::abs(v.front() - v.back()), steps[steps.size() * 999 / 1000]) << "music " << id;
+    }
+}
+
+}  // namespace
