@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "Def.h"
 #include "DefLib.h"
 #include "LinkSettings.h"
 #include "Main.h"
 #include "entry/Entry.h"
 #include "platform/backend/headless/HeadlessHost.h"
 #include "support/OpenedAddress.h"
+#include "support/RunBinary.h"
 
-#if LUMORA_HAVE_SDL
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 
 #include <unistd.h>
 
+#if LUMORA_HAVE_SDL
 #include "platform/backend/sdl/XdgOpenBrowser.h"
 #endif
 
@@ -121,11 +123,40 @@ TEST_P(LinkRun, EveryBoxAndTheBannerOpenTheirAddresses) {
     }
 }
 
+namespace fs = std::filesystem;
+
+// The lumora binary with the pack's own banner, tapped from an input script: on the title
+// a tap on the banner opens the home page in the same window, a tap beside it nothing.
+TEST_P(LinkRun, TheBinaryOpensTheHomePageFromThePacksBanner) {
+    const Build& build = GetParam();
+    const fs::path dir = fs::temp_directory_path() / ("lumora-banner-" + std::string(build.name) + "-" +
+                                                      std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const bool phone = build.mode != pf::Mode::Web;
+    const int width = phone ? pf::kPhoneStageWidth : pf::kWebStageWidth;
+    const int height = phone ? pf::kPhoneStageHeight : pf::kWebStageHeight;
+    // The banner is 200 x 28, 8 units in from the bottom right corner.
+    std::ofstream(dir / "input") << "50 tap " << width - 108 << " " << height - 22 << "\n"
+                                 << "54 tap " << width - 220 << " " << height - 22 << "\n";
+    const char* modes[] = {"web", "android", "iphone"};
+    BinaryRun run = RunLumora({"--headless", "--mode", modes[static_cast<int>(build.mode)], "--frames", "58", "--input",
+                               "input", "--trace", "-"},
+                              dir.string());
+    fs::remove_all(dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<std::string> trace;
+    for (std::string line; std::getline(lines, line);) trace.push_back(line);
+    const std::vector<OpenedAddress> opened = OpenedAddresses(trace);
+    ASSERT_EQ(opened.size(), 1u) << run.out;
+    EXPECT_EQ(opened[0].url, Def::HOME_URL);
+    EXPECT_EQ(opened[0].target, "_self");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryBuild, LinkRun, ::testing::ValuesIn(kBuilds),
                          [](const ::testing::TestParamInfo<Build>& info) { return std::string(info.param.name); });
 
 #if LUMORA_HAVE_SDL
-namespace fs = std::filesystem;
 
 // The desktop's browser gets the tweet of a hostile text as exactly one argument,
 // the address the trace names, and no shell ever reads it.
