@@ -4,6 +4,9 @@
 // Every member is fixed except EXECMODE, which the entry script sets once,
 // before anything else runs, to the build mode of the running binary.
 #include <cstdint>
+#include <string>
+
+#include "LinkSettings.h"
 
 struct Def {
     // Build switches.
@@ -239,6 +242,13 @@ struct Def {
     // The phone builds are everything but the web page.
     static bool IsWeb() { return EXECMODE == EXECMODE_WEB; }
     static bool IsPhone() { return EXECMODE == EXECMODE_ANDROID || EXECMODE == EXECMODE_IPHONE; }
+
+    // Addresses on the hosts of LinkSettings: the maker's home page, the game's own pages
+    // (named only inside the tweet text) and the tweet-intent endpoint.
+    static inline const std::string HOME_URL = std::string(LinkSettings::MAKER_HOST) + "/";
+    static inline const std::string GAME_URL = std::string(LinkSettings::MAKER_HOST) + "/jump/lumora.html";
+    static inline const std::string GAME_URL_E = std::string(LinkSettings::MAKER_HOST) + "/jump/lumora_e.html";
+    static inline const std::string TWEET_URL = std::string(LinkSettings::TWEET_HOST) + "/intent/tweet";
 
     // Largest values of a one-, two- and four-value save field.
     static constexpr int SAVESIZE_BYTE = 63;

@@ -278,3 +278,33 @@ std::string GameLib::GetVersion() {
     if (mode < 0 || mode >= static_cast<int>(std::size(VERSION_TABLE))) return Def::SYSTEM_VERSION;
     return std::string(VERSION_TABLE[mode]) + Def::SYSTEM_VERSION;
 }
+
+// ---- Outbound links ----
+
+void GameLib::TweetMessage() {
+    if (m_Sys) m_Sys->TweetMessage();
+}
+
+void GameLib::GotoAdvertise() {
+    if (m_Sys) m_Sys->GotoAdvertise();
+}
+
+void GameLib::GotoTopAdvertise() {
+    if (m_Sys) m_Sys->GotoTopAdvertise();
+}
+
+void GameLib::ClearUrlButton() {
+    if (m_Sys) m_Sys->ClearUrlButton();
+}
+
+void GameLib::SetTwitterButton(int x, int y) {
+    if (m_Sys) m_Sys->SetTwitterButton(x, y);
+}
+
+void GameLib::SetAdvertiseButton(int x, int y, int width, int height) {
+    if (m_Sys) m_Sys->SetAdvertiseButton(x, y, width, height);
+}
+
+void GameLib::SetTopAdvertiseButton(int x, int y, int width, int height) {
+    if (m_Sys) m_Sys->SetTopAdvertiseButton(x, y, width, height);
+}

@@ -109,6 +109,15 @@ public:
 
     static std::string GetVersion();
 
+    // Outbound links and their click boxes, kept by the system object.
+    static void TweetMessage();
+    static void GotoAdvertise();
+    static void GotoTopAdvertise();
+    static void ClearUrlButton();
+    static void SetTwitterButton(int x, int y);
+    static void SetAdvertiseButton(int x, int y, int width, int height);
+    static void SetTopAdvertiseButton(int x, int y, int width, int height);
+
 private:
     static inline Main* m_Sys = nullptr;
 };

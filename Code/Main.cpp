@@ -8,7 +8,9 @@
 #include "CChrPrm.h"
 #include "DefLib.h"
 #include "EfcLib.h"
+#include "EventFlag.h"
 #include "GameLib.h"
+#include "LinkSettings.h"
 #include "LiquidLib.h"
 #include "MouseLib.h"
 #include "PlayerLib.h"
@@ -24,12 +26,27 @@
 #include "Scena/CScena_SubFrame.h"
 #include "Scena/CScena_Title.h"
 #include "Scena/CScena_Zukan.h"
+#include "StrLib.h"
+#include "UTF8.h"
 #include "base/Calc3D.h"
 #include "base/StepLog.h"
 #include "platform/Platform.h"
 #include "table/CEnemyTable.h"
 #include "table/EventTable.h"
 #include "sound/CSoundList.h"
+
+namespace {
+// A link box is active while its width is above 0; its left and top edges are inside, the right and bottom ones not.
+bool IsInLinkBox(double x, double y, int left, int top, int width, int height) {
+    return width > 0 && left <= x && x < left + width && top <= y && y < top + height;
+}
+
+// The table rows of the links: the language of the config record and the running build.
+int LinkLanguage(const CConfigData& config) {
+    return config.GetLanguage() == Def::LANG_JP ? Def::LANG_JP : Def::LANG_EN;
+}
+int LinkBuild() { return std::clamp(Def::EXECMODE, Def::EXECMODE_WEB, Def::EXECMODE_IPHONE); }
+}  // namespace
 
 // The screen layer and the banner overlay are made here, unsized, by their subsystem;
 // the control events, the game flag word and the pointer tracker are members.
@@ -440,8 +457,14 @@ void Main::SetMouseDblClick() {
     if (!GetFlag(Def::SYS_STOP_CONTROL | Def::SYS_MOUSE_DBLCLICKED)) SetFlag(Def::SYS_MOUSE_DBLCLICK);
 }
 
-// The tweet, advert and top advert rectangles are tested here against the last tick's pointer.
-void Main::MouseClick() {}
+// Tested against the pointer of the last tick, in order; each box that holds it opens its
+// link. The click is not consumed: the game's own polling still sees it.
+void Main::MouseClick() {
+    const double x = m_nMouseX, y = m_nMouseY;
+    if (IsInLinkBox(x, y, m_nTwitterXPos, m_nTwitterYPos, m_nTwitterWidth, m_nTwitterHeight)) TweetMessage();
+    if (IsInLinkBox(x, y, m_nAdvertiseXPos, m_nAdvertiseYPos, m_nAdvertiseWidth, m_nAdvertiseHeight)) GotoAdvertise();
+    if (IsInLinkBox(x, y, m_nTopAdvXPos, m_nTopAdvYPos, m_nTopAdvWidth, m_nTopAdvHeight)) GotoTopAdvertise();
+}
 
 // Stage focus gained: on the web build the game is in front again.
 void Main::Activate() { GameLib::WebActivate(); }
@@ -464,3 +487,61 @@ bool Main::AppDeactivate() {
 }
 
 bool Main::IsPauseSound() const { return Def::IsPhone() && m_bBackMode; }
+
+// ---- Outbound links ----
+
+// Japanese: the maker's mobile page on the web, the store pages on the phones; English: the English page.
+const std::string Main::AD_URL_TABLE[2][3] = {
+    {std::string(LinkSettings::MAKER_HOST) + "/mobile/",
+     std::string(LinkSettings::ANDROID_STORE_PAGE) + LinkSettings::ANDROID_STORE_ID,
+     std::string(LinkSettings::IPHONE_STORE_PAGE) + LinkSettings::IPHONE_STORE_ID},
+    {std::string(LinkSettings::MAKER_HOST) + "/index_e.html",
+     std::string(LinkSettings::MAKER_HOST) + "/index_e.html",
+     std::string(LinkSettings::MAKER_HOST) + "/index_e.html"},
+};
+
+void Main::SetTwitterButton(int x, int y) {
+    m_nTwitterXPos = x;
+    m_nTwitterYPos = y;
+    m_nTwitterWidth = Def::DEF_BUTTON_SIZE;
+    m_nTwitterHeight = Def::DEF_BUTTON_SIZE;
+}
+
+void Main::SetAdvertiseButton(int x, int y, int width, int height) {
+    m_nAdvertiseXPos = x;
+    m_nAdvertiseYPos = y;
+    m_nAdvertiseWidth = width;
+    m_nAdvertiseHeight = height;
+}
+
+void Main::SetTopAdvertiseButton(int x, int y, int width, int height) {
+    m_nTopAdvXPos = x;
+    m_nTopAdvYPos = y;
+    m_nTopAdvWidth = width;
+    m_nTopAdvHeight = height;
+}
+
+void Main::ClearUrlButton() {
+    m_nTwitterXPos = m_nTwitterYPos = m_nTwitterWidth = m_nTwitterHeight = 0;
+    SetAdvertiseButton(0, 0, 0, 0);
+}
+
+// The hashtags are always the plain ones: the sender encodes the whole text, so their
+// pre-encoded twin (row 5) would reach the reader as a literal "%23".
+std::u16string Main::GetTweetMessage() const {
+    const int lang = LinkLanguage(m_Config);
+    int phrase = 3;
+    if (!PlayerLib::GetFlag(EventFlag::FLAG_CLEAR_NORMAL))
+        phrase = 1;
+    else if (!PlayerLib::GetFlag(EventFlag::FLAG_CLEAR_HARD))
+        phrase = 2;
+    const std::string& page = lang == Def::LANG_JP ? Def::GAME_URL : Def::GAME_URL_E;
+    return UTF8::TW_MESSAGE[0][lang] + u" " + UTF8::TW_MESSAGE[phrase][lang] + u" " + StrLib::Utf8ToUtf16(page) +
+           u" " + UTF8::TW_MESSAGE[4][lang] + u" " + UTF8::EXECMODE_TABLE[LinkBuild()];
+}
+
+void Main::TweetMessage() { DefLib::SendTwitter(GetTweetMessage()); }
+
+void Main::GotoAdvertise() {
+    DefLib::JumpURL(AD_URL_TABLE[LinkLanguage(m_Config)][LinkBuild()]);
+}

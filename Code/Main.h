@@ -76,6 +76,22 @@ public:
     // On the phone builds sound waits while the application is in the background.
     bool IsPauseSound() const override;
 
+    // Outbound links. A screen that shows a tweet or advert button registers its box;
+    // the click event opens the link of every box it falls in, at once.
+    // Advert targets by language, then build mode.
+    static const std::string AD_URL_TABLE[2][3];
+    void SetTwitterButton(int x, int y);  // an 84 x 84 box
+    void SetAdvertiseButton(int x, int y, int width, int height);
+    // All four 0 switch the top advert box off.
+    void SetTopAdvertiseButton(int x, int y, int width, int height);
+    // Clears the tweet and advert boxes; the top advert box stays.
+    void ClearUrlButton();
+    // Title, progress phrase, game page, hashtags and build tag, joined by single spaces.
+    std::u16string GetTweetMessage() const;
+    void TweetMessage();
+    void GotoAdvertise();
+    void GotoTopAdvertise() { GotoAdvertise(); }
+
     // The shared yes/no dialog, which the window kit makes on first use.
     int GetYesNoWindowButton() const { return -1; }
     void CloseYesNoWindow() {}

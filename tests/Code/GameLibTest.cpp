@@ -301,4 +301,17 @@ TEST_F(GameLibTest, EnemyShotsExplodeAndTheirSlotsCoolDown) {
     EXPECT_EQ(GameLib::CreateBChrWork(Def::BSEARCH_EMAGIC, 4, 0, 0, 0)->m_nWorkNo, Def::START_EMAGIC_BWORK);
 }
 
+TEST_F(GameLibTest, LinkBoxesAreTheSystemObjects) {
+    Start(pf::Mode::Android);
+    GameLib::SetTwitterButton(300, 150);
+    GameLib::SetAdvertiseButton(10, 20, 30, 40);
+    GameLib::SetTopAdvertiseButton(0, -100, 450, 100);
+    EXPECT_EQ(sys().m_nTwitterWidth, 84);
+    EXPECT_EQ(sys().m_nAdvertiseHeight, 40);
+    GameLib::ClearUrlButton();
+    EXPECT_EQ(sys().m_nTwitterWidth, 0);
+    EXPECT_EQ(sys().m_nAdvertiseWidth, 0);
+    EXPECT_EQ(sys().m_nTopAdvWidth, 450);  // the top box stays
+}
+
 }  // namespace

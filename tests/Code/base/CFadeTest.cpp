@@ -100,7 +100,10 @@ TEST_F(Fade, OverlayCoversTheWholeLogicalScreen) {
         EXPECT_GE(x1, sys().m_nScreenOffsX + sys().m_nDotWidth) << deviceWidth;
         EXPECT_LE(y0, 0) << deviceWidth;
         EXPECT_GE(y1, sys().m_nDotHeight) << deviceWidth;
-        EXPECT_EQ(platform.stage.Children().back(), &clip);  // raised over everything each tick
+        // Raised over everything each tick; only the credit banner goes above it, after the tick.
+        const auto& children = platform.stage.Children();
+        const bool bannerOnTop = children.back() == lumora::CreditBanner();
+        EXPECT_EQ(children[children.size() - (bannerOnTop ? 2 : 1)], &clip);
         Stop();
     }
 }
