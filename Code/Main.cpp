@@ -4,8 +4,12 @@
 #include <initializer_list>
 
 #include "AdView_Mobile/CAdView.h"
+#include "BattleLib.h"
+#include "CChrPrm.h"
 #include "DefLib.h"
+#include "EfcLib.h"
 #include "EventFlag.h"
+#include "GameLib.h"
 #include "LinkSettings.h"
 #include "LiquidLib.h"
 #include "MouseLib.h"
@@ -27,6 +31,8 @@
 #include "base/Calc3D.h"
 #include "base/StepLog.h"
 #include "platform/Platform.h"
+#include "table/CEnemyTable.h"
+#include "table/EventTable.h"
 #include "sound/CSoundList.h"
 
 namespace {
@@ -49,7 +55,11 @@ Main::Main() = default;
 // The facades must not outlive the object they point at.
 Main::~Main() {
     if (LiquidLib::GetSystem() == this) LiquidLib::Init(nullptr);
+    if (BattleLib::GetSystem() == this) BattleLib::Init(nullptr);
+    if (GameLib::GetSystem() == this) GameLib::Init(nullptr);
     if (PlayerLib::GetSystem() == this) PlayerLib::Init(nullptr);
+    if (EfcLib::GetSystem() == this) EfcLib::Init(nullptr);
+    if (EventTable::GetSystem() == this) EventTable::Init(nullptr);
     if (MouseLib::GetSystem() == this) MouseLib::Init(nullptr);
     if (DefLib::GetSystem() == this) DefLib::Init(nullptr);
 }
@@ -138,12 +148,16 @@ void Main::InitCalc3D() {
 
 void Main::InitFacades() {
     StepLog::Mark("facades");
-    // AdLib, BattleLib, GameLib and WinLib bind here, in that order.
+    // AdLib binds here.
+    BattleLib::Init(this);
+    GameLib::Init(this);
+    // WinLib binds here.
     PlayerLib::Init(this);
+    PlayerLib::SetStageSource(&CEnemyTable::GetStage);
     MouseLib::Init(this);
-    // EfcLib binds here.
+    EfcLib::Init(this);
     DefLib::Init(this);
-    // EventTable binds here.
+    EventTable::Init(this);
 }
 
 void Main::SetShortcutKey() {
@@ -204,8 +218,11 @@ void Main::InitScena() {
 // The screen layer goes onto the stage here.
 void Main::AddWallPaper() { StepLog::Mark("screen layer"); }
 
-// The screen sprite pool: 20 slots named "chrwork" on the stage.
-void Main::CreateCharPool() { StepLog::Mark("sprite pool"); }
+void Main::CreateCharPool() {
+    StepLog::Mark("sprite pool");
+    m_Char = std::make_unique<CChrManage>();
+    m_Char->Create(m_Parent, this, Def::MAX_CHAR, "chrwork");
+}
 
 void Main::InitMainCount() {
     StepLog::Mark("main count");
@@ -218,27 +235,49 @@ void Main::CreateTables() {
     StepLog::Mark("image table");
     m_Bmp = std::make_unique<CBmpTable>();
     m_BinTable = std::make_unique<CBinTable>();
+    m_Load = std::make_unique<CLoadManage>();
+    m_Load->Create(m_Bmp.get(), m_BinTable.get());
 }
 
-// The 176 images, ids 0 to 175, go into the load queue here, by DefLib::GetGifFileName.
-void Main::LoadFile() { StepLog::Mark("queue images"); }
+// The 176 images, ids 0 to 175 in order.
+void Main::LoadFile() {
+    StepLog::Mark("queue images");
+    for (int id = 0; id < Def::IMG_CHAR_COUNT; id++) m_Load->Entry(DefLib::GetGifFileName(id), CLoadManage::TYPE_BMP);
+}
 
-// The 540-slot battle actor pool.
 void Main::CreateBattlePool() {
     StepLog::Mark("battle pool");
+    m_BChr = std::make_unique<CBChrManage>();
+    m_BChr->Create(this, Def::MAX_BCHAR);
     m_nBChrCreateID = 0;
 }
 
-// The progress bar at (16, 120), 418 x 10, on the stage.
-void Main::CreateLoadBar() { StepLog::Mark("load bar"); }
+// Drawn at the first load step, visible until the load is done.
+void Main::CreateLoadBar() {
+    StepLog::Mark("load bar");
+    m_Bar = std::make_unique<CLoadBar>();
+    m_Bar->Create(Def::LOADBAR_XPOS, Def::LOADBAR_YPOS, Def::LOADBAR_WIDTH, Def::LOADBAR_HEIGHT);
+    if (m_Parent) m_Parent->AddChild(m_Bar.get());
+}
 
 // The window manager, on the stage above the bar.
 void Main::CreateWindowManager() { StepLog::Mark("window manager"); }
 
 void Main::CreateBmpWindows() { StepLog::Mark("bitmap windows"); }
 
-// The screen fade and the white fade, overlays on the window layer.
-void Main::CreateFades() { StepLog::Mark("fades"); }
+// The screen fade and the white fade. Their overlays belong on the window layer; until the
+// window manager exists they go on the stage, which the window layer will cover.
+void Main::CreateFades() {
+    StepLog::Mark("fades");
+    pf::Container* layer = m_Parent;
+    m_Fade = std::make_unique<CFade>();
+    m_Fade->Create(layer, CChrPrm::PRM_FADE);
+    m_WFade = std::make_unique<CFade>();
+    m_WFade->Create(layer, CChrPrm::PRM_WFADE);
+    m_WFade->None();
+    m_Fade->DispTop();
+    m_WFade->DispTop();
+}
 
 // The advert banner; on the phones it shows already during the load.
 void Main::CreateAdvert() { StepLog::Mark("advert banner"); }
@@ -269,16 +308,36 @@ void Main::InitLoaded() {
     SetMode(MODE_SCENA);
 }
 
-// The effect range of the screen sprite pool is freed here.
-void Main::ClearChrWork() {}
+void Main::ClearChrWork() {
+    if (m_Char) m_Char->ClearScope(Def::CHRCLEAR_START, Def::CHRCLEAR_END);
+}
 
-void Main::LoadStart() {}
-bool Main::FrameLoadQueue() { return true; }
-int Main::GetLoadPer() { return 100; }
-void Main::DrawLoadBar(int) {}
-void Main::HideLoadBar() {}
-// The loading-title sprite, in the effect range of the sprite pool at (0, 0).
-void Main::CreateLoadTitle() {}
+void Main::LoadStart() {
+    if (m_Load) m_Load->LoadStart();
+}
+
+// True once every entry is done.
+bool Main::FrameLoadQueue() {
+    if (!m_Load) return true;
+    m_Load->Frame();
+    return m_Load->IsFinish();
+}
+
+int Main::GetLoadPer() { return m_Load ? m_Load->GetPer() : 100; }
+
+void Main::DrawLoadBar(int percent) {
+    if (m_Bar) m_Bar->Draw(percent);
+}
+
+void Main::HideLoadBar() {
+    if (m_Bar) m_Bar->Show(false);
+}
+
+// It stays until the title screen clears the effect range.
+void Main::CreateLoadTitle() {
+    if (m_Char) m_Char->CreateWork(Def::SEARCH_EFC, CChrPrm::PRM_LOADTITLE, 0, 0);
+}
+
 // The image size tables, once every queued image is done.
 void Main::InitLoadEnd() {
     if (m_Bmp) m_Bmp->InitLoadEnd();
@@ -341,14 +400,27 @@ void Main::FrameSound() {
     if (m_Sound) m_Sound->Frame();
 }
 
-void Main::MoveChar() { StepLog::Mark("sprite moves"); }
+void Main::MoveChar() {
+    StepLog::Mark("sprite moves");
+    if (m_Char) m_Char->Move();
+}
 
 void Main::FrameWindow() { StepLog::Mark("window manager"); }
 
-void Main::SetDispTopChar() { StepLog::Mark("sprites on top"); }
+void Main::SetDispTopChar() {
+    StepLog::Mark("sprites on top");
+    if (m_Char) m_Char->SetDispTop();
+}
 
 // Each fade steps while it runs and its overlay is raised: the screen fade, then the white one.
-void Main::FrameFade() { StepLog::Mark("fades"); }
+void Main::FrameFade() {
+    StepLog::Mark("fades");
+    for (CFade* fade : {m_Fade.get(), m_WFade.get()}) {
+        if (!fade) continue;
+        if (fade->IsFade()) fade->Exe();
+        fade->DispTop();
+    }
+}
 
 // Page rotation and the click throttle.
 void Main::FrameAdvert() { StepLog::Mark("advert banner"); }
@@ -395,33 +467,24 @@ void Main::MouseClick() {
 }
 
 // Stage focus gained: on the web build the game is in front again.
-void Main::Activate() {
-    if (Def::IsWeb()) m_bBackMode = false;
-}
+void Main::Activate() { GameLib::WebActivate(); }
 
 void Main::Deactivate() {
     SetFlag(Def::SYS_DEACTIVATE);
     ClearKeyBuffer();
+    GameLib::WebDeactivate();
 }
 
 void Main::AppActivate() {
     ResetFlag(Def::SYS_APPDEACTIVATE);
-    m_bBackMode = false;
-    if (Def::IsPhone()) DefLib::RestartSound();
+    GameLib::AppActivate();
 }
 
+// On the phones the user record is saved and the sound paused.
 bool Main::AppDeactivate() {
     SetFlag(Def::SYS_APPDEACTIVATE);
-    m_bBackMode = true;
-    if (Def::IsPhone()) {
-        SaveOnDeactivate();
-        DefLib::PauseSound();
-    }
-    return false;
+    return GameLib::AppDeactivate();
 }
-
-// The result is ignored: the game goes on either way, and the next save tries again.
-void Main::SaveOnDeactivate() { SaveCookie(); }
 
 bool Main::IsPauseSound() const { return Def::IsPhone() && m_bBackMode; }
 

@@ -7,8 +7,12 @@
 
 #include "GAME.h"
 #include "base/CBaseSystem.h"
+#include "base/CBChrManage.h"
 #include "base/CCtrlEvtManage.h"
+#include "base/CFade.h"
 #include "base/CFlag.h"
+#include "base/CLoadBar.h"
+#include "base/CLoadManage.h"
 #include "base/CMouseManage.h"
 
 class CAdView;
@@ -105,6 +109,15 @@ public:
     std::unique_ptr<CScena_Help> m_Scena_Help;
     std::unique_ptr<CScena_Error> m_Scena_Error;
 
+    // The battle actor pool, 540 slots.
+    std::unique_ptr<CBChrManage> m_BChr;
+    // The screen fade and the white fade.
+    std::unique_ptr<CFade> m_Fade;
+    std::unique_ptr<CFade> m_WFade;
+    // The start-up load queue and its progress bar.
+    std::unique_ptr<CLoadManage> m_Load;
+    std::unique_ptr<CLoadBar> m_Bar;
+
     CCtrlEvtManage m_Ctrl;
     CFlag m_GameFlag;
     CMouseManage m_Mouse{this};
@@ -186,9 +199,6 @@ private:
     void CreateLoadTitle();
     void InitLoadEnd();
     void FrameImageCache();
-
-    // The application's background and foreground on the phone builds.
-    void SaveOnDeactivate();
 
     int m_nMode = MODE_INIT;
     int m_nAreaCount = 0;
