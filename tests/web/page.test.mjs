@@ -90,6 +90,23 @@ before(async () => {
   page.on("console", (m) => consoleLines.push({ type: m.type(), text: m.text() }));
   collectTrace(page, trace);
   page.on("pageerror", (e) => pageErrors.push(String(e)));
+  // From the first frame on, note how far the loading bar is filled (its blue
+  // pixels on one row of the stage), so the test can follow the load.
+  await page.addInitScript(() => {
+    window.__barFill = [];
+    const sample = () => {
+      const c = document.getElementById("stage");
+      const g = c && c.width >= 584 && c.getContext("2d");
+      if (g) {
+        const row = g.getImageData(0, 124, 584, 1).data;
+        let blue = 0;
+        for (let i = 0; i < row.length; i += 4) blue += row[i] === 0 && row[i + 1] === 0 && row[i + 2] === 255;
+        window.__barFill.push(blue);
+      }
+      requestAnimationFrame(sample);
+    };
+    requestAnimationFrame(sample);
+  });
   await page.goto(`${base}/?debug&seed=1`);
 });
 
@@ -110,6 +127,16 @@ test("the page starts and its ticks run at 24 a second", async () => {
   // Never faster than the clock (one tick either side of the sample), and not starved.
   assert.ok(t1 - t0 <= expected + 2, `${t1 - t0} ticks in ${ms1 - ms0} ms`);
   assert.ok(t1 - t0 >= expected * 0.5, `${t1 - t0} ticks in ${ms1 - ms0} ms`);
+});
+
+test("the loading bar fills, then the title scene starts on tick 46", async () => {
+  assert.equal(await traceLine(/^\d+ scene \d+$/, { ms: 15000 }), "46 scene 1000");
+  await traceLine(/^\d+ tick 48$/, { ms: 5000 });
+  const fills = await page.evaluate(() => window.__barFill);
+  const loading = fills.filter((n) => n > 0);
+  assert.ok(loading.length > 0 && loading.some((n) => n < 400), `bar fill samples: ${fills.join(" ")}`);
+  for (let i = 1; i < loading.length; i++) assert.ok(loading[i] >= loading[i - 1], `the bar went back: ${fills.join(" ")}`);
+  assert.equal(fills[fills.length - 1], 0, "the bar is hidden once the title starts");
 });
 
 test("the first load stays within the page weight", () => {
