@@ -274,11 +274,46 @@ test("records go to localStorage, and a refused write fails the flush", async ()
   await traceLine(/ webcheck size \d+ tick=1 text=11$/, { from });
 });
 
-test("records the game wrote are in localStorage", async () => {
+// Reads a save text with nothing but its rules and the program's code table:
+// key symbol, 4 symbols of the 24-bit sum, 4 of the count, one per 6-bit value,
+// each symbol standing for (value + key + position) mod 64.
+const CODE = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+function decodeSave(text) {
+  const key = CODE.indexOf(text[0]);
+  if (key < 0) return null;
+  const at = (p) => {
+    const c = CODE.indexOf(text[p] ?? "");
+    return c < 0 ? null : (((c - key - p) % 64) + 64) % 64;
+  };
+  const wide = (p) => [0, 1, 2, 3].reduce((n, i) => (n === null || at(p + i) === null ? null : n + at(p + i) * 64 ** i), 0);
+  const sum = wide(1), count = wide(5);
+  if (sum === null || count === null) return null;
+  const values = [];
+  for (let i = 0; i < count; i++) {
+    const v = at(9 + i);
+    if (v === null) return null;
+    values.push(v);
+  }
+  return values.reduce((a, b) => a + b, 0) % 2 ** 24 === sum ? values : null;
+}
+
+test("a record the game writes lands in localStorage and decodes with the code table", async () => {
+  const from = trace.length;
+  assert.equal(await page.evaluate(() => Module._lumora_web_debug_save()), 1);
+  await traceLine(/ store _pivanu_mivvelad2_0_ ok$/, { from });
+  const text = await page.evaluate(() => localStorage.getItem("lumora-tovari/_pivanu_mivvelad2_0_"));
+  const fields = decodeRecord(text);
+  assert.ok(fields, `stored text: ${text}`);
+  const values = decodeSave(fields.savedata);
+  assert.ok(values, `save text: ${fields.savedata}`);
+  // A first-play user record: 88 values summing to 107.
+  assert.equal(values.length, 88);
+  assert.equal(values.reduce((a, b) => a + b, 0), 107);
+  // Every record the game stored on this run is readable too.
   const names = [...new Set(trace.map((l) => / store (\S+) ok$/.exec(l)?.[1]).filter((n) => n && n !== "webcheck"))];
   for (const name of names) {
-    const text = await page.evaluate((k) => localStorage.getItem(k), `lumora-tovari/${name}`);
-    assert.ok(text && decodeRecord(text), `record ${name}: ${text}`);
+    const stored = decodeRecord(await page.evaluate((k) => localStorage.getItem(k), `lumora-tovari/${name}`));
+    assert.ok(stored && decodeSave(stored.savedata), `record ${name}`);
   }
 });
 
