@@ -8,6 +8,7 @@
 #include "LiquidLib.h"
 #include "MouseLib.h"
 #include "PlayerLib.h"
+#include "WinLib.h"
 #include "Scena/CScenaManage.h"
 #include "Scena/CScena_Achieve.h"
 #include "Scena/CScena_Config.h"
@@ -25,13 +26,14 @@
 #include "platform/Platform.h"
 #include "sound/CSoundList.h"
 
-// The screen layer and the banner overlay are made here, unsized, by their subsystem;
-// the control events, the game flag word and the pointer tracker are members.
+// The screen layer (unsized), the control events, the game flag word, the banner
+// overlay and the pointer tracker are members, made in that order.
 Main::Main() = default;
 
 // The facades must not outlive the object they point at.
 Main::~Main() {
     if (LiquidLib::GetSystem() == this) LiquidLib::Init(nullptr);
+    if (WinLib::GetSystem() == this) WinLib::Init(nullptr);
     if (PlayerLib::GetSystem() == this) PlayerLib::Init(nullptr);
     if (MouseLib::GetSystem() == this) MouseLib::Init(nullptr);
     if (DefLib::GetSystem() == this) DefLib::Init(nullptr);
@@ -121,7 +123,8 @@ void Main::InitCalc3D() {
 
 void Main::InitFacades() {
     StepLog::Mark("facades");
-    // AdLib, BattleLib, GameLib and WinLib bind here, in that order.
+    // AdLib, BattleLib and GameLib bind here, in that order.
+    WinLib::Init(this);
     PlayerLib::Init(this);
     MouseLib::Init(this);
     // EfcLib binds here.
@@ -184,8 +187,10 @@ void Main::InitScena() {
         m_Scena->Entry(scene);
 }
 
-// The screen layer goes onto the stage here.
-void Main::AddWallPaper() { StepLog::Mark("screen layer"); }
+void Main::AddWallPaper() {
+    StepLog::Mark("screen layer");
+    if (m_Parent) m_Parent->AddChild(&m_WallPaper);
+}
 
 // The screen sprite pool: 20 slots named "chrwork" on the stage.
 void Main::CreateCharPool() { StepLog::Mark("sprite pool"); }
@@ -218,7 +223,10 @@ void Main::CreateLoadBar() { StepLog::Mark("load bar"); }
 // The window manager, on the stage above the bar.
 void Main::CreateWindowManager() { StepLog::Mark("window manager"); }
 
-void Main::CreateBmpWindows() { StepLog::Mark("bitmap windows"); }
+void Main::CreateBmpWindows() {
+    StepLog::Mark("bitmap windows");
+    m_BmpWin.Init();
+}
 
 // The screen fade and the white fade, overlays on the window layer.
 void Main::CreateFades() { StepLog::Mark("fades"); }
@@ -247,8 +255,8 @@ void Main::SetMode(int mode) {
 }
 
 void Main::InitLoaded() {
-    // The screen layer is sized here: min(logical width >> 1, 292) x (logical height >> 1) at (offset, 0).
     StepLog::Mark("size screen layer");
+    m_WallPaper.Create(this, std::min(m_nDotWidth >> 1, GAME::BACK_SCREEN_WIDTH), m_nDotHeight >> 1, m_nScreenOffsX, 0);
     SetMode(MODE_SCENA);
 }
 
@@ -316,7 +324,10 @@ void Main::FrameLoad() {
 }
 
 // Redraws the wallpaper, the bitmap windows and the banner when one of them changed.
-void Main::FrameWallPaper() { StepLog::Mark("screen layer"); }
+void Main::FrameWallPaper() {
+    StepLog::Mark("screen layer");
+    m_WallPaper.Frame();
+}
 
 // Retrigger guards and the music fade.
 void Main::FrameSound() {

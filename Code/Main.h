@@ -7,9 +7,12 @@
 
 #include "GAME.h"
 #include "base/CBaseSystem.h"
+#include "base/CBmpWallLq.h"
+#include "base/CBmpWinManage.h"
 #include "base/CCtrlEvtManage.h"
 #include "base/CFlag.h"
 #include "base/CMouseManage.h"
+#include "game/CClearEffect.h"
 
 class CAdView;
 class CScenaManage;
@@ -89,9 +92,15 @@ public:
     std::unique_ptr<CScena_Help> m_Scena_Help;
     std::unique_ptr<CScena_Error> m_Scena_Error;
 
+    // The screen layer with the main screen canvas; sized once the load is done.
+    CBmpWallLq m_WallPaper;
     CCtrlEvtManage m_Ctrl;
     CFlag m_GameFlag;
+    // The stage-clear and achievement banner.
+    CClearEffect m_ClearEfc;
     CMouseManage m_Mouse{this};
+    // The windows drawn into the canvas.
+    CBmpWinManage m_BmpWin;
     CAdView* m_AdView = nullptr;
 
     int m_nBChrCreateID = 0;

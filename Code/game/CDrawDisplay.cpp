@@ -194,6 +194,55 @@ void CDrawDisplay::DrawTinted(const pf::Bitmap& bmp, int top, int w, int rows, d
     m_Screen.Draw(tinted, {1, 1, dx, dy}, {}, blend, &area, false);
 }
 
+// Rows by their index modulo 6: 0 slide in from the left, 3 from the right, 2
+// and 4 bring their halves from both sides (4 crossing), 5 close in over half the
+// width, and 1 opens from the centre. A half of an odd width leaves the middle
+// column to the right half.
+void CDrawDisplay::DrawChr_Line(int img, int pattern, int cx, int cy, int p) {
+    const int W = m_nWidth;
+    if (p == W) {
+        DrawChr(img, pattern, cx, cy);
+        return;
+    }
+    if (!m_pBmp || W <= 0) return;
+    const CBmpImage* image = m_pBmp->GetImage(img);
+    const int w = m_pBmp->GetImgWidth(img);
+    const int h = m_pBmp->GetImgHeight(img);
+    if (!image || w <= 0 || h <= 0 || pattern < 0 ||
+        static_cast<long long>(h) * pattern >= image->GetBitmap().Height())
+        return;
+    const int hw = w >> 1;
+    const int lw = w / 2;  // the left half; the right one starts at lw
+    const int r = (p < W ? p : 2 * W - p) * 100 / W;
+    const int q = w * r / 200;
+    const int top = cy - (h >> 1);
+    auto part = [&](int row, int sx, int width, int dx) {
+        if (width > 0) image->CopyTo(m_Screen, {sx, h * pattern + row, width, 1}, dx, top + row);
+    };
+    for (int i = 0; i < h; i++) {
+        switch (i % 6) {
+            case 0: part(i, 0, w, cx - hw - W + p); break;
+            case 1:
+                part(i, 0, q, cx - q);
+                part(i, w - q, q, cx);
+                break;
+            case 2:
+                part(i, 0, lw, cx - hw - W + p);
+                part(i, lw, w - lw, cx + W - p);
+                break;
+            case 3: part(i, 0, w, cx - hw + W - p); break;
+            case 4:
+                part(i, 0, lw, cx - hw + W - p);
+                part(i, lw, w - lw, cx - W + p);
+                break;
+            default:
+                part(i, 0, lw, cx - hw + ((p - W) >> 1));
+                part(i, lw, w - lw, cx + ((W - p) >> 1));
+                break;
+        }
+    }
+}
+
 void CDrawDisplay::DrawText(const std::string& text, int px, int py) {
     for (auto it = text.rbegin(); it != text.rend(); ++it) {
         char c = *it;

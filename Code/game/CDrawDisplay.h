@@ -59,6 +59,9 @@ public:
     // The pattern blit: pattern `pattern` of image `img`, centred on (px, py)
     // unless F_TOPLEFT, at `scale` and `alpha` per cent, with the draw flags.
     void DrawChr(int img, int pattern, int px, int py, double scale = 100, int alpha = 100, int flags = 0);
+    // The banner's row-by-row blit of a pattern centred on (cx, cy): at progress p
+    // equal to the canvas width the assembled picture, below it rows sliding in.
+    void DrawChr_Line(int img, int pattern, int cx, int cy, int p);
     // Big digits, right-aligned: the last character's top-left corner is (px, py).
     void DrawText(const std::string& text, int px, int py);
     // A bitmap window's frame; the rectangle is in full-resolution game-area pixels.
