@@ -22,5 +22,6 @@ bool WinLib::BmpIsUpdate() {
 void WinLib::BmpDraw(CDrawDisplay& canvas) {
     if (!m_Sys) return;
     m_Sys->m_BmpWin.Draw(canvas);
+    canvas.KeepUnderBanner(m_Sys->m_ClearEfc.IsActive());
     m_Sys->m_ClearEfc.Frame(canvas);
 }

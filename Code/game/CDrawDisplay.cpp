@@ -5,6 +5,7 @@
 
 #include "CBmpTable.h"
 #include "LiquidLib.h"
+#include "WinLib.h"
 #include "platform/Renderer.h"
 
 namespace {
@@ -66,6 +67,8 @@ void CDrawDisplay::ResetGamePass() {
     m_nDrawBackX = 0;
     m_nStagePos = 0;
     m_aSort.clear();
+    m_bUnderBanner = false;
+    m_bFrozen = false;
 }
 
 void CDrawDisplay::SetPos(double px, double py) {
@@ -291,8 +294,28 @@ void CDrawDisplay::BackCapture(const pf::DisplayObject& stage) {
     pf::ColorTransform tint;
     tint.rMul = 0.2, tint.gMul = 0.4, tint.bMul = 0.7;
     const pf::Rect clip{0, 0, m_nWidth, m_nHeight - (band >> 1)};
+    const pf::Bitmap* shown = bitmap;
+    if (m_bUnderBanner) bitmap = &m_UnderBanner;
     pf::RenderTree(stage, m_pBack->m_Screen, m, tint, &clip, true);
+    bitmap = shown;
     WriteBack();
+    // The canvas now holds the capture: no banner on it, and the frozen picture to keep.
+    m_bUnderBanner = false;
+    m_bFrozen = false;
+}
+
+void CDrawDisplay::KeepUnderBanner(bool banner) {
+    m_bUnderBanner = banner;
+    if (banner) m_UnderBanner = m_Screen;
+}
+
+void CDrawDisplay::DisplayFrozen() {
+    if (!m_bFrozen) {
+        m_Frozen = m_bUnderBanner ? m_UnderBanner : m_Screen;
+        m_bFrozen = true;
+    }
+    m_Screen = m_Frozen;
+    WinLib::BmpDraw(*this);
 }
 
 void CDrawDisplay::WriteBack() {

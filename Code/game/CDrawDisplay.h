@@ -71,8 +71,18 @@ public:
 
     void CreateBack();
     // The whole stage, tinted and halved, into the back canvas, then onto this canvas.
+    // A banner on this canvas is left out: the stage shows the canvas as it was under it.
     void BackCapture(const pf::DisplayObject& stage);
     void WriteBack();
+
+    // Called between the bitmap windows and the banner step: with a banner running the
+    // canvas is kept as it is now, so a capture or a frozen picture shows no banner.
+    void KeepUnderBanner(bool banner);
+    // The play scene's pause and ending modes: the frozen picture, then the bitmap windows
+    // and one banner step over it. Redrawing the frozen picture every tick keeps a shrinking
+    // banner or a closing window from leaving trails. The picture is the canvas as the
+    // last game pass (or the modal dialog's capture) left it, without its banner.
+    void DisplayFrozen();
 
     CBmpTable* m_pBmp = nullptr;
     pf::Bitmap m_Screen;
@@ -83,6 +93,12 @@ public:
     int m_nDrawBackX = 0;
     int m_nStagePos = 0;
     std::vector<int> m_aSort;
+    // The canvas under the banner step that it shows, while m_bUnderBanner.
+    pf::Bitmap m_UnderBanner;
+    bool m_bUnderBanner = false;
+    // The picture of the frozen modes, kept from their first tick.
+    pf::Bitmap m_Frozen;
+    bool m_bFrozen = false;
 
 private:
     // The flags that leave the plain copy for the transformed draw.
