@@ -89,7 +89,8 @@ TEST_F(FrozenCanvas, ACaptureLeavesTheBannerOut) {
         WinLib::BmpDraw(canvas());
     }
     ASSERT_EQ(canvas().m_Screen.GetPixel(100, 140), Def::COLOR_WHITE) << "the banner's top line";
-    sys().m_WallPaper.Capture(*sys().m_Parent);
+    // The screen layer alone: the fade overlays and sprites above it have their own tests.
+    sys().m_WallPaper.Capture(sys().m_WallPaper);
     // The tinted field, not the tinted line: 0.2, 0.4, 0.7 of the field's row 140.
     pf::ColorTransform tint;
     tint.rMul = 0.2, tint.gMul = 0.4, tint.bMul = 0.7;
