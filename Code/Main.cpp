@@ -156,6 +156,7 @@ void Main::InitFacades() {
     WinLib::Init(this);
     PlayerLib::Init(this);
     PlayerLib::SetStageSource(&CEnemyTable::GetStage);
+    PlayerLib::SetBannerStart(&GameLib::StartClearEffect);
     MouseLib::Init(this);
     EfcLib::Init(this);
     DefLib::Init(this);

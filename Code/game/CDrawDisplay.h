@@ -3,15 +3,20 @@
 // with the pattern blitter and the rectangles, bars, big digits, window frames
 // and stage capture that every screen draws with.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Def.h"
+#include "GAME.h"
 #include "platform/Bitmap.h"
 #include "platform/Display.h"
 
 class CBmpTable;
+class CBChrManage;
+class CBChrWork;
+class CBmpButton;
 
 class CDrawDisplay : public pf::BitmapNode {
 public:
@@ -41,6 +46,24 @@ public:
     // The pass counter wraps here.
     static constexpr int DISP_COUNT_MAX = 10000000;
 
+    // The key hints of the game screen pass, by ring slot 0 to 3: their offsets from a
+    // skill button's canvas position, and the ring slot offset of party members 0 to 3.
+    static constexpr int SKILL_X[4] = {-10, 42, 42, -10};
+    static constexpr int SKILL_Y[4] = {0, 16, 32, 16};
+    static constexpr int PLAYER_LIST[4] = {0, 1, 3, 2};
+    // The control window's bitmap button of member 0's skill; members 1 to 3 follow.
+    static constexpr int BTN_PL1_SKILL = 5;
+    // The rail's top: the game area's half height less the rail's height.
+    static constexpr int RAIL_YPOS = (GAME::GAMEAREA_HEIGHT >> 1) - GAME::RAIL_HEIGHT;
+
+    // What the key hints read of the play scene's control window. The play scene sets the
+    // source; no source, or null buttons (no window, or it is closing or closed), no hints.
+    struct MenuHints {
+        const CBmpButton* buttons = nullptr;
+        int rotPos = 0;  // the ring position of the skill buttons
+    };
+    using MenuSource = std::function<MenuHints()>;
+
     CDrawDisplay();
 
     // Binds the image table and makes a fully transparent buffer of the size.
@@ -68,6 +91,24 @@ public:
     void DrawWindow(int px, int py, int w, int h, bool usable);
     // The mask image stretched over the whole canvas, under a modal window.
     void DrawWindowMask();
+
+    // The game screen pass, once per tick of the play scene's main, game-over and staff-roll
+    // modes: background, rail, shadows, actors by depth with their HP bars, button panel, key
+    // hints (web build), status, then the bitmap windows and one banner step. Never cleared.
+    void Display(CBChrManage& pool);
+    // Refreshes the drawn positions of the shown actors, draws their shadows and sorts their
+    // depth keys; with the game offset every x moves by the game x offset.
+    void CreateSortTable(CBChrManage& pool, bool gameOffset = true);
+    void EntrySort(CBChrManage& pool, int first, int last, bool gameOffset = true);
+    // The actors of the key list, back to front, each with its small HP bar while shown.
+    void DrawSort(CBChrManage& pool, bool gameOffset = true);
+    void DrawButtonInfo(CBChrManage& pool);
+    void DrawStatus(CBChrManage& pool);
+    void DrawGold();
+    void SetMenuSource(MenuSource source) { m_MenuSource = std::move(source); }
+    // (y + 500 on top + 50000 on the very top - 50000 underneath) x 1024 + slot, with y
+    // truncated toward zero; the low 10 bits give the slot back.
+    static int GetSortKey(const CBChrWork& actor);
 
     void CreateBack();
     // The whole stage, tinted and halved, into the back canvas, then onto this canvas.
@@ -99,6 +140,7 @@ public:
     // The picture of the frozen modes, kept from their first tick.
     pf::Bitmap m_Frozen;
     bool m_bFrozen = false;
+    MenuSource m_MenuSource;
 
 private:
     // The flags that leave the plain copy for the transformed draw.

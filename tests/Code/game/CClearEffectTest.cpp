@@ -94,8 +94,12 @@ TEST_F(BannerTest, EightyStepsThenTheQueuedBannerFromTheEightyFirst) {
         EXPECT_EQ(banner.m_nMode, s.mode) << "step " << s.step;
         EXPECT_EQ(banner.m_nAlgo, s.algo) << "step " << s.step;
         EXPECT_EQ(banner.m_nCount, s.count) << "step " << s.step;
-        if (s.step == 80) EXPECT_TRUE(Blank()) << "the 80th step ends the banner without drawing";
-        if (s.step == 81) EXPECT_FALSE(Blank()) << "the queued one draws its first step";
+        if (s.step == 80) {
+            EXPECT_TRUE(Blank()) << "the 80th step ends the banner without drawing";
+        }
+        if (s.step == 81) {
+            EXPECT_FALSE(Blank()) << "the queued one draws its first step";
+        }
     }
     EXPECT_FALSE(banner.IsActive());
     EXPECT_TRUE(banner.m_anPush.empty());
