@@ -35,13 +35,14 @@ TEST_F(BmpWallLqTest, TheCanvasIsSizedAfterTheLoadAndStandsBelowTheBand) {
     struct Case {
         pf::Mode mode;
         int deviceWidth, width, height, x, y;
+        int backX;  // where the game screen pass puts the background
     };
     const Case cases[] = {
-        // mode             device width  height x    y
-        {pf::Mode::Web,     450,   292,   350,   0,   0},
-        {pf::Mode::Android, 450,   225,   400,   0,   100},
-        {pf::Mode::IPhone,  480,   240,   400,   -15, 100},
-        {pf::Mode::Android, 360,   180,   400,   45,  100},
+        // mode             device width  height x    y    backX
+        {pf::Mode::Web,     450,   292,   350,   0,   0,   0},
+        {pf::Mode::Android, 450,   225,   400,   0,   100, -17},
+        {pf::Mode::IPhone,  480,   240,   400,   -15, 100, -21},
+        {pf::Mode::Android, 360,   180,   400,   45,  100, -6},
     };
     for (const Case& c : cases) {
         Begin(c.mode, c.deviceWidth);
@@ -49,6 +50,7 @@ TEST_F(BmpWallLqTest, TheCanvasIsSizedAfterTheLoadAndStandsBelowTheBand) {
         EXPECT_EQ(canvas().m_nHeight, c.height);
         EXPECT_EQ(canvas().x, c.x);
         EXPECT_EQ(canvas().y, c.y);
+        EXPECT_EQ(canvas().m_nDrawBackX, c.backX);
         EXPECT_TRUE(sys().m_Parent->Contains(&layer()));
         ASSERT_NE(canvas().m_pBack, nullptr);
         Stop();
