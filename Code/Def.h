@@ -4,6 +4,9 @@
 // Every member is fixed except EXECMODE, which the entry script sets once,
 // before anything else runs, to the build mode of the running binary.
 #include <cstdint>
+#include <string>
+
+#include "LinkSettings.h"
 
 struct Def {
     // Build switches.
@@ -59,6 +62,7 @@ struct Def {
     // Colours of the canvas, 32-bit ARGB.
     static constexpr uint32_t COLOR_WHITE = 0xFFFFFFFF;
     static constexpr uint32_t COLOR_BLACK = 0xFF000000;
+    static constexpr uint32_t COLOR_YELLOW = 0xFFFFFF00;
     static constexpr uint32_t WIN_NORMAL_FRAME_COLOR = 0xFFD0D0E8;
     static constexpr uint32_t WIN_NOUSE_FRAME_COLOR = 0xFF686874;
 
@@ -138,9 +142,113 @@ struct Def {
     static constexpr int SYS_TUT_NO_CLOSE = 0x800000;
     static constexpr int SYS_TUT_NO_ROTATE = 0x1000000;
 
+    // Flag bits of a screen sprite.
+    static constexpr int CHR_WORKUSE = 0x1;
+    static constexpr int CHR_NOATARI = 0x2;
+    static constexpr int CHR_MOVED = 0x4;
+    static constexpr int CHR_SHADOW = 0x8;
+    static constexpr int CHR_DROP_ITEM = 0x10;
+    static constexpr int CHR_ITEM = 0x20;
+    static constexpr int CHR_EXPL = 0x40;
+    static constexpr int CHR_EXPL_BOSS = 0x80;
+    static constexpr int CHR_MUTEKI = 0x100;
+    static constexpr int CHR_UEKASANE = 0x200;
+    static constexpr int CHR_NODISP = 0x400;
+    static constexpr int CHR_ENEMYSHOT = 0x800;
+    static constexpr int CHR_PAUSE = 0x1000;
+    static constexpr int CHR_TOP = 0x2000;
+    static constexpr int CHR_DRAG_KEEP = 0x4000;
+    static constexpr int CHR_SCROLL = 0x8000;
+    static constexpr int CHR_SOUND = 0x10000;
+    static constexpr int CHR_BTN_DISP = 0x100000;
+
+    // The system's screen sprite pool and its slot ranges, both ends included.
+    static constexpr int MAX_CHAR = 20;
+    static constexpr int CHRWORK_EFC_START = 0;
+    static constexpr int CHRWORK_EFC_END = 9;
+    static constexpr int CHRWORK_SYS_START = 10;
+    static constexpr int CHRWORK_SYS_END = MAX_CHAR - 1;
+    static constexpr int CHRWORK_ADVERTISE = MAX_CHAR - 5;
+    static constexpr int CHRWORK_FRAME = MAX_CHAR - 4;
+    static constexpr int CHRWORK_MODAL_MASK = MAX_CHAR - 3;
+    static constexpr int CHRWORK_FADE = MAX_CHAR - 2;
+    static constexpr int CHRWORK_WFADE = MAX_CHAR - 1;
+    static constexpr int CHRCLEAR_START = 0;
+    static constexpr int CHRCLEAR_END = CHRWORK_EFC_END;
+    static constexpr int SEARCH_ALL = 0;
+    static constexpr int SEARCH_EFC = 1;
+
+    // The battle actor pool, its slot ranges (both ends included) and categories.
+    static constexpr int MAX_BCHAR = 540;
+    static constexpr int START_PLAYER_BWORK = 0;
+    static constexpr int END_PLAYER_BWORK = 3;
+    static constexpr int START_PMAGIC_BWORK = 4;
+    static constexpr int END_PMAGIC_BWORK = 139;
+    static constexpr int START_ENEMY_BWORK = 140;
+    static constexpr int END_ENEMY_BWORK = 229;
+    static constexpr int START_EMAGIC_BWORK = 230;
+    static constexpr int END_EMAGIC_BWORK = 369;
+    static constexpr int START_EFFECT_BWORK = 370;
+    static constexpr int END_EFFECT_BWORK = 539;
+    static constexpr int START_NUMBER_BWORK = 370;
+    static constexpr int END_NUMBER_BWORK = 539;
+    static constexpr int BSEARCH_PLAYER = 0;
+    static constexpr int BSEARCH_PMAGIC = 1;
+    static constexpr int BSEARCH_ENEMY = 2;
+    static constexpr int BSEARCH_BATTLE = 3;
+    static constexpr int BSEARCH_EMAGIC = 4;
+    static constexpr int BSEARCH_EFFECT = 5;
+    static constexpr int BSEARCH_NUMBER = 6;
+    static constexpr int BSEARCH_ENEMY_ALL = 7;
+    static constexpr int BSEARCH_PLAYER_ALL = 8;
+    static constexpr int BCHRDISP_NONE = -99999;
+    static constexpr int BCHR_DEAD_COUNT = 2;
+    static constexpr int BCHR_DEFAULT_SCALE = 100;
+    static constexpr int NO_VECT = -1;
+
+    // Flag bits of a battle actor.
+    static constexpr int BCHR_WORKUSE = 1;
+    static constexpr int BCHR_UEKASANE = 2;
+    static constexpr int BCHR_UEUEKASANE = 4;
+    static constexpr int BCHR_SITAKASANE = 8;
+    static constexpr int BCHR_CUBE = 16;
+    static constexpr int BCHR_INSIDE_HIT = 32;
+    static constexpr int BCHR_NO_DISP_HP = 64;
+    static constexpr int BCHR_NOANIM = 128;
+    static constexpr int BCHR_NODISP = 256;
+    static constexpr int BCHR_ADD = 512;
+    static constexpr int BCHR_BODY_HIT = 1024;
+    static constexpr int BCHR_MUTEKI = 2048;
+    static constexpr int BCHR_ITEM = 4096;
+    static constexpr int BCHR_SET_VECT = 8192;
+    static constexpr int BCHR_NO_SHIELD = 16384;
+    static constexpr int BCHR_NOATARI = 32768;
+    static constexpr int BCHR_BOSS_CMN = 65536;
+    static constexpr int BCHR_FLASH = 131072;
+    static constexpr int BCHR_FLASH2 = 262144;
+    static constexpr int BCHR_BOSS_PARTS = 524288;
+    static constexpr int BCHR_BIG = 1048576;
+    static constexpr int BCHR_HALF = 2097152;
+    static constexpr int BCHR_SHADOW = 4194304;
+    static constexpr int BCHR_SUB = 8388608;
+    static constexpr int BCHR_SHIELD_HIT = 16777216;
+    static constexpr int BCHR_SHIELD = 33554432;
+    static constexpr int BCHR_MOVED = 67108864;
+    static constexpr int BCHR_FLIPH = 134217728;
+    static constexpr int BCHR_FLIPV = 268435456;
+    static constexpr int BCHR_NODEAD = 536870912;
+    static constexpr int BCHR_NOCALC = 1073741824;
+
     // The phone builds are everything but the web page.
     static bool IsWeb() { return EXECMODE == EXECMODE_WEB; }
     static bool IsPhone() { return EXECMODE == EXECMODE_ANDROID || EXECMODE == EXECMODE_IPHONE; }
+
+    // Addresses on the hosts of LinkSettings: the maker's home page, the game's own pages
+    // (named only inside the tweet text) and the tweet-intent endpoint.
+    static inline const std::string HOME_URL = std::string(LinkSettings::MAKER_HOST) + "/";
+    static inline const std::string GAME_URL = std::string(LinkSettings::MAKER_HOST) + "/jump/lumora.html";
+    static inline const std::string GAME_URL_E = std::string(LinkSettings::MAKER_HOST) + "/jump/lumora_e.html";
+    static inline const std::string TWEET_URL = std::string(LinkSettings::TWEET_HOST) + "/intent/tweet";
 
     // Largest values of a one-, two- and four-value save field.
     static constexpr int SAVESIZE_BYTE = 63;

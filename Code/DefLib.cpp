@@ -9,6 +9,8 @@
 #include "LiquidLib.h"
 #include "Main.h"
 #include "Scena/CScenaManage.h"
+#include "StrLib.h"
+#include "platform/Browser.h"
 #include "platform/Platform.h"
 #include "sound/CSoundList.h"
 
@@ -162,6 +164,15 @@ uint32_t DefLib::GetDarkColor(uint32_t argb) {
     uint32_t r = (argb >> 16 & 0xFF) >> 2, g = (argb >> 8 & 0xFF) >> 2, b = (argb & 0xFF) >> 2;
     return (argb & 0xFF000000u) | r << 16 | g << 8 | b;
 }
+
+// The web build names the variable "status", the phone builds "text". Both encode it,
+// so a "#", a space or a Japanese letter reaches the service as part of the text.
+void DefLib::SendTwitter(const std::u16string& text) {
+    const char* variable = Def::IsWeb() ? "status" : "text";
+    pf::OpenUrl(pf::WithVariables(Def::TWEET_URL, {{variable, StrLib::Utf16ToUtf8(text)}}), "_blank");
+}
+
+void DefLib::JumpURL(const std::string& address) { pf::OpenUrl(address, "_blank"); }
 
 void DefLib::StopError(const std::string& message) {
     if constexpr (Def::DEBUG_MODE) {

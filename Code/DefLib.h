@@ -76,6 +76,10 @@ public:
     static int GetKetaSuji(int n, int k);
     static uint32_t GetDarkColor(uint32_t argb);
 
+    // Links, opened in a new browser window. The tweet text goes percent-encoded on every build.
+    static void SendTwitter(const std::u16string& text);
+    static void JumpURL(const std::string& address);
+
     // Errors and state.
     static void StopError(const std::string& message);
     static void SetErrorAddress(const std::string& address);

@@ -88,6 +88,18 @@ struct GAME {
     static constexpr int FLAG_DEBUG = 102;
     static constexpr int FLAG_WEBMODE = 103;
 
+    // The in-game field and controls, full-resolution pixels.
+    static constexpr int GAMEAREA_HEIGHT = 532;
+    static constexpr int ROTATE_TAPAREA_CENTER = 60;
+
+    // Ticks a battle actor's small HP bar shows.
+    static constexpr int HP_DISP_COUNT = 72;
+
+    // How the current run ends.
+    static constexpr int ENDMODE_NONE = 0;
+    static constexpr int ENDMODE_TUTORIAL = 1;
+    static constexpr int ENDMODE_ENDING = 2;
+
     // Potion kinds; member m's potions are kind POTION_START + m.
     static constexpr int POTION_NONE = -1;
     static constexpr int POTION_HP = 0;

@@ -4,7 +4,13 @@
 #include <initializer_list>
 
 #include "AdView_Mobile/CAdView.h"
+#include "BattleLib.h"
+#include "CChrPrm.h"
 #include "DefLib.h"
+#include "EfcLib.h"
+#include "EventFlag.h"
+#include "GameLib.h"
+#include "LinkSettings.h"
 #include "LiquidLib.h"
 #include "MouseLib.h"
 #include "PlayerLib.h"
@@ -20,10 +26,27 @@
 #include "Scena/CScena_SubFrame.h"
 #include "Scena/CScena_Title.h"
 #include "Scena/CScena_Zukan.h"
+#include "StrLib.h"
+#include "UTF8.h"
 #include "base/Calc3D.h"
 #include "base/StepLog.h"
 #include "platform/Platform.h"
+#include "table/CEnemyTable.h"
+#include "table/EventTable.h"
 #include "sound/CSoundList.h"
+
+namespace {
+// A link box is active while its width is above 0; its left and top edges are inside, the right and bottom ones not.
+bool IsInLinkBox(double x, double y, int left, int top, int width, int height) {
+    return width > 0 && left <= x && x < left + width && top <= y && y < top + height;
+}
+
+// The table rows of the links: the language of the config record and the running build.
+int LinkLanguage(const CConfigData& config) {
+    return config.GetLanguage() == Def::LANG_JP ? Def::LANG_JP : Def::LANG_EN;
+}
+int LinkBuild() { return std::clamp(Def::EXECMODE, Def::EXECMODE_WEB, Def::EXECMODE_IPHONE); }
+}  // namespace
 
 // The screen layer and the banner overlay are made here, unsized, by their subsystem;
 // the control events, the game flag word and the pointer tracker are members.
@@ -32,7 +55,11 @@ Main::Main() = default;
 // The facades must not outlive the object they point at.
 Main::~Main() {
     if (LiquidLib::GetSystem() == this) LiquidLib::Init(nullptr);
+    if (BattleLib::GetSystem() == this) BattleLib::Init(nullptr);
+    if (GameLib::GetSystem() == this) GameLib::Init(nullptr);
     if (PlayerLib::GetSystem() == this) PlayerLib::Init(nullptr);
+    if (EfcLib::GetSystem() == this) EfcLib::Init(nullptr);
+    if (EventTable::GetSystem() == this) EventTable::Init(nullptr);
     if (MouseLib::GetSystem() == this) MouseLib::Init(nullptr);
     if (DefLib::GetSystem() == this) DefLib::Init(nullptr);
 }
@@ -121,12 +148,16 @@ void Main::InitCalc3D() {
 
 void Main::InitFacades() {
     StepLog::Mark("facades");
-    // AdLib, BattleLib, GameLib and WinLib bind here, in that order.
+    // AdLib binds here.
+    BattleLib::Init(this);
+    GameLib::Init(this);
+    // WinLib binds here.
     PlayerLib::Init(this);
+    PlayerLib::SetStageSource(&CEnemyTable::GetStage);
     MouseLib::Init(this);
-    // EfcLib binds here.
+    EfcLib::Init(this);
     DefLib::Init(this);
-    // EventTable binds here.
+    EventTable::Init(this);
 }
 
 void Main::SetShortcutKey() {
@@ -187,8 +218,11 @@ void Main::InitScena() {
 // The screen layer goes onto the stage here.
 void Main::AddWallPaper() { StepLog::Mark("screen layer"); }
 
-// The screen sprite pool: 20 slots named "chrwork" on the stage.
-void Main::CreateCharPool() { StepLog::Mark("sprite pool"); }
+void Main::CreateCharPool() {
+    StepLog::Mark("sprite pool");
+    m_Char = std::make_unique<CChrManage>();
+    m_Char->Create(m_Parent, this, Def::MAX_CHAR, "chrwork");
+}
 
 void Main::InitMainCount() {
     StepLog::Mark("main count");
@@ -201,27 +235,49 @@ void Main::CreateTables() {
     StepLog::Mark("image table");
     m_Bmp = std::make_unique<CBmpTable>();
     m_BinTable = std::make_unique<CBinTable>();
+    m_Load = std::make_unique<CLoadManage>();
+    m_Load->Create(m_Bmp.get(), m_BinTable.get());
 }
 
-// The 176 images, ids 0 to 175, go into the load queue here, by DefLib::GetGifFileName.
-void Main::LoadFile() { StepLog::Mark("queue images"); }
+// The 176 images, ids 0 to 175 in order.
+void Main::LoadFile() {
+    StepLog::Mark("queue images");
+    for (int id = 0; id < Def::IMG_CHAR_COUNT; id++) m_Load->Entry(DefLib::GetGifFileName(id), CLoadManage::TYPE_BMP);
+}
 
-// The 540-slot battle actor pool.
 void Main::CreateBattlePool() {
     StepLog::Mark("battle pool");
+    m_BChr = std::make_unique<CBChrManage>();
+    m_BChr->Create(this, Def::MAX_BCHAR);
     m_nBChrCreateID = 0;
 }
 
-// The progress bar at (16, 120), 418 x 10, on the stage.
-void Main::CreateLoadBar() { StepLog::Mark("load bar"); }
+// Drawn at the first load step, visible until the load is done.
+void Main::CreateLoadBar() {
+    StepLog::Mark("load bar");
+    m_Bar = std::make_unique<CLoadBar>();
+    m_Bar->Create(Def::LOADBAR_XPOS, Def::LOADBAR_YPOS, Def::LOADBAR_WIDTH, Def::LOADBAR_HEIGHT);
+    if (m_Parent) m_Parent->AddChild(m_Bar.get());
+}
 
 // The window manager, on the stage above the bar.
 void Main::CreateWindowManager() { StepLog::Mark("window manager"); }
 
 void Main::CreateBmpWindows() { StepLog::Mark("bitmap windows"); }
 
-// The screen fade and the white fade, overlays on the window layer.
-void Main::CreateFades() { StepLog::Mark("fades"); }
+// The screen fade and the white fade. Their overlays belong on the window layer; until the
+// window manager exists they go on the stage, which the window layer will cover.
+void Main::CreateFades() {
+    StepLog::Mark("fades");
+    pf::Container* layer = m_Parent;
+    m_Fade = std::make_unique<CFade>();
+    m_Fade->Create(layer, CChrPrm::PRM_FADE);
+    m_WFade = std::make_unique<CFade>();
+    m_WFade->Create(layer, CChrPrm::PRM_WFADE);
+    m_WFade->None();
+    m_Fade->DispTop();
+    m_WFade->DispTop();
+}
 
 // The advert banner; on the phones it shows already during the load.
 void Main::CreateAdvert() { StepLog::Mark("advert banner"); }
@@ -252,16 +308,36 @@ void Main::InitLoaded() {
     SetMode(MODE_SCENA);
 }
 
-// The effect range of the screen sprite pool is freed here.
-void Main::ClearChrWork() {}
+void Main::ClearChrWork() {
+    if (m_Char) m_Char->ClearScope(Def::CHRCLEAR_START, Def::CHRCLEAR_END);
+}
 
-void Main::LoadStart() {}
-bool Main::FrameLoadQueue() { return true; }
-int Main::GetLoadPer() { return 100; }
-void Main::DrawLoadBar(int) {}
-void Main::HideLoadBar() {}
-// The loading-title sprite, in the effect range of the sprite pool at (0, 0).
-void Main::CreateLoadTitle() {}
+void Main::LoadStart() {
+    if (m_Load) m_Load->LoadStart();
+}
+
+// True once every entry is done.
+bool Main::FrameLoadQueue() {
+    if (!m_Load) return true;
+    m_Load->Frame();
+    return m_Load->IsFinish();
+}
+
+int Main::GetLoadPer() { return m_Load ? m_Load->GetPer() : 100; }
+
+void Main::DrawLoadBar(int percent) {
+    if (m_Bar) m_Bar->Draw(percent);
+}
+
+void Main::HideLoadBar() {
+    if (m_Bar) m_Bar->Show(false);
+}
+
+// It stays until the title screen clears the effect range.
+void Main::CreateLoadTitle() {
+    if (m_Char) m_Char->CreateWork(Def::SEARCH_EFC, CChrPrm::PRM_LOADTITLE, 0, 0);
+}
+
 // The image size tables, once every queued image is done.
 void Main::InitLoadEnd() {
     if (m_Bmp) m_Bmp->InitLoadEnd();
@@ -324,14 +400,27 @@ void Main::FrameSound() {
     if (m_Sound) m_Sound->Frame();
 }
 
-void Main::MoveChar() { StepLog::Mark("sprite moves"); }
+void Main::MoveChar() {
+    StepLog::Mark("sprite moves");
+    if (m_Char) m_Char->Move();
+}
 
 void Main::FrameWindow() { StepLog::Mark("window manager"); }
 
-void Main::SetDispTopChar() { StepLog::Mark("sprites on top"); }
+void Main::SetDispTopChar() {
+    StepLog::Mark("sprites on top");
+    if (m_Char) m_Char->SetDispTop();
+}
 
 // Each fade steps while it runs and its overlay is raised: the screen fade, then the white one.
-void Main::FrameFade() { StepLog::Mark("fades"); }
+void Main::FrameFade() {
+    StepLog::Mark("fades");
+    for (CFade* fade : {m_Fade.get(), m_WFade.get()}) {
+        if (!fade) continue;
+        if (fade->IsFade()) fade->Exe();
+        fade->DispTop();
+    }
+}
 
 // Page rotation and the click throttle.
 void Main::FrameAdvert() { StepLog::Mark("advert banner"); }
@@ -368,36 +457,91 @@ void Main::SetMouseDblClick() {
     if (!GetFlag(Def::SYS_STOP_CONTROL | Def::SYS_MOUSE_DBLCLICKED)) SetFlag(Def::SYS_MOUSE_DBLCLICK);
 }
 
-// The tweet, advert and top advert rectangles are tested here against the last tick's pointer.
-void Main::MouseClick() {}
+// Tested against the pointer of the last tick, in order; each box that holds it opens its
+// link. The click is not consumed: the game's own polling still sees it.
+void Main::MouseClick() {
+    const double x = m_nMouseX, y = m_nMouseY;
+    if (IsInLinkBox(x, y, m_nTwitterXPos, m_nTwitterYPos, m_nTwitterWidth, m_nTwitterHeight)) TweetMessage();
+    if (IsInLinkBox(x, y, m_nAdvertiseXPos, m_nAdvertiseYPos, m_nAdvertiseWidth, m_nAdvertiseHeight)) GotoAdvertise();
+    if (IsInLinkBox(x, y, m_nTopAdvXPos, m_nTopAdvYPos, m_nTopAdvWidth, m_nTopAdvHeight)) GotoTopAdvertise();
+}
 
 // Stage focus gained: on the web build the game is in front again.
-void Main::Activate() {
-    if (Def::IsWeb()) m_bBackMode = false;
-}
+void Main::Activate() { GameLib::WebActivate(); }
 
 void Main::Deactivate() {
     SetFlag(Def::SYS_DEACTIVATE);
     ClearKeyBuffer();
+    GameLib::WebDeactivate();
 }
 
 void Main::AppActivate() {
     ResetFlag(Def::SYS_APPDEACTIVATE);
-    m_bBackMode = false;
-    if (Def::IsPhone()) DefLib::RestartSound();
+    GameLib::AppActivate();
 }
 
+// On the phones the user record is saved and the sound paused.
 bool Main::AppDeactivate() {
     SetFlag(Def::SYS_APPDEACTIVATE);
-    m_bBackMode = true;
-    if (Def::IsPhone()) {
-        SaveOnDeactivate();
-        DefLib::PauseSound();
-    }
-    return false;
+    return GameLib::AppDeactivate();
 }
 
-// The result is ignored: the game goes on either way, and the next save tries again.
-void Main::SaveOnDeactivate() { SaveCookie(); }
-
 bool Main::IsPauseSound() const { return Def::IsPhone() && m_bBackMode; }
+
+// ---- Outbound links ----
+
+// Japanese: the maker's mobile page on the web, the store pages on the phones; English: the English page.
+const std::string Main::AD_URL_TABLE[2][3] = {
+    {std::string(LinkSettings::MAKER_HOST) + "/mobile/",
+     std::string(LinkSettings::ANDROID_STORE_PAGE) + LinkSettings::ANDROID_STORE_ID,
+     std::string(LinkSettings::IPHONE_STORE_PAGE) + LinkSettings::IPHONE_STORE_ID},
+    {std::string(LinkSettings::MAKER_HOST) + "/index_e.html",
+     std::string(LinkSettings::MAKER_HOST) + "/index_e.html",
+     std::string(LinkSettings::MAKER_HOST) + "/index_e.html"},
+};
+
+void Main::SetTwitterButton(int x, int y) {
+    m_nTwitterXPos = x;
+    m_nTwitterYPos = y;
+    m_nTwitterWidth = Def::DEF_BUTTON_SIZE;
+    m_nTwitterHeight = Def::DEF_BUTTON_SIZE;
+}
+
+void Main::SetAdvertiseButton(int x, int y, int width, int height) {
+    m_nAdvertiseXPos = x;
+    m_nAdvertiseYPos = y;
+    m_nAdvertiseWidth = width;
+    m_nAdvertiseHeight = height;
+}
+
+void Main::SetTopAdvertiseButton(int x, int y, int width, int height) {
+    m_nTopAdvXPos = x;
+    m_nTopAdvYPos = y;
+    m_nTopAdvWidth = width;
+    m_nTopAdvHeight = height;
+}
+
+void Main::ClearUrlButton() {
+    m_nTwitterXPos = m_nTwitterYPos = m_nTwitterWidth = m_nTwitterHeight = 0;
+    SetAdvertiseButton(0, 0, 0, 0);
+}
+
+// The hashtags are always the plain ones: the sender encodes the whole text, so their
+// pre-encoded twin (row 5) would reach the reader as a literal "%23".
+std::u16string Main::GetTweetMessage() const {
+    const int lang = LinkLanguage(m_Config);
+    int phrase = 3;
+    if (!PlayerLib::GetFlag(EventFlag::FLAG_CLEAR_NORMAL))
+        phrase = 1;
+    else if (!PlayerLib::GetFlag(EventFlag::FLAG_CLEAR_HARD))
+        phrase = 2;
+    const std::string& page = lang == Def::LANG_JP ? Def::GAME_URL : Def::GAME_URL_E;
+    return UTF8::TW_MESSAGE[0][lang] + u" " + UTF8::TW_MESSAGE[phrase][lang] + u" " + StrLib::Utf8ToUtf16(page) +
+           u" " + UTF8::TW_MESSAGE[4][lang] + u" " + UTF8::EXECMODE_TABLE[LinkBuild()];
+}
+
+void Main::TweetMessage() { DefLib::SendTwitter(GetTweetMessage()); }
+
+void Main::GotoAdvertise() {
+    DefLib::JumpURL(AD_URL_TABLE[LinkLanguage(m_Config)][LinkBuild()]);
+}

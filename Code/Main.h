@@ -7,8 +7,12 @@
 
 #include "GAME.h"
 #include "base/CBaseSystem.h"
+#include "base/CBChrManage.h"
 #include "base/CCtrlEvtManage.h"
+#include "base/CFade.h"
 #include "base/CFlag.h"
+#include "base/CLoadBar.h"
+#include "base/CLoadManage.h"
 #include "base/CMouseManage.h"
 
 class CAdView;
@@ -72,6 +76,22 @@ public:
     // On the phone builds sound waits while the application is in the background.
     bool IsPauseSound() const override;
 
+    // Outbound links. A screen that shows a tweet or advert button registers its box;
+    // the click event opens the link of every box it falls in, at once.
+    // Advert targets by language, then build mode.
+    static const std::string AD_URL_TABLE[2][3];
+    void SetTwitterButton(int x, int y);  // an 84 x 84 box
+    void SetAdvertiseButton(int x, int y, int width, int height);
+    // All four 0 switch the top advert box off.
+    void SetTopAdvertiseButton(int x, int y, int width, int height);
+    // Clears the tweet and advert boxes; the top advert box stays.
+    void ClearUrlButton();
+    // Title, progress phrase, game page, hashtags and build tag, joined by single spaces.
+    std::u16string GetTweetMessage() const;
+    void TweetMessage();
+    void GotoAdvertise();
+    void GotoTopAdvertise() { GotoAdvertise(); }
+
     // The shared yes/no dialog, which the window kit makes on first use.
     int GetYesNoWindowButton() const { return -1; }
     void CloseYesNoWindow() {}
@@ -88,6 +108,15 @@ public:
     std::unique_ptr<CScena_Config> m_Scena_Config;
     std::unique_ptr<CScena_Help> m_Scena_Help;
     std::unique_ptr<CScena_Error> m_Scena_Error;
+
+    // The battle actor pool, 540 slots.
+    std::unique_ptr<CBChrManage> m_BChr;
+    // The screen fade and the white fade.
+    std::unique_ptr<CFade> m_Fade;
+    std::unique_ptr<CFade> m_WFade;
+    // The start-up load queue and its progress bar.
+    std::unique_ptr<CLoadManage> m_Load;
+    std::unique_ptr<CLoadBar> m_Bar;
 
     CCtrlEvtManage m_Ctrl;
     CFlag m_GameFlag;
@@ -170,9 +199,6 @@ private:
     void CreateLoadTitle();
     void InitLoadEnd();
     void FrameImageCache();
-
-    // The application's background and foreground on the phone builds.
-    void SaveOnDeactivate();
 
     int m_nMode = MODE_INIT;
     int m_nAreaCount = 0;

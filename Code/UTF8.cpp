@@ -1,5 +1,9 @@
 #include "UTF8.h"
 
+#include "Def.h"
+#include "LinkSettings.h"
+#include "StrLib.h"
+
 const UTF8::Text UTF8::STAGE_SELECT[2] = {u"★ステージセレクト", u"Level Select"};
 const UTF8::Text UTF8::ACHI_TITLE[2] = {u"★褒章", u"Achievements"};
 const UTF8::Text UTF8::ZUKAN_GOLD[2] = {u"所持金", u"Gold"};
@@ -66,18 +70,18 @@ const UTF8::Text UTF8::PAUSE_RESUME = u"ゲームに戻る";
 const UTF8::Text UTF8::PAUSE_MENU = u"メニュー";
 const UTF8::Text UTF8::TWEET = u" つぶやく ";
 
-// The addresses are settings of this build; the hosts are placeholders until the real ones are chosen.
+// The three addresses come from the link settings.
 const UTF8::Text UTF8::CR_CREATOR = u"★ゲームデザイン";
 const UTF8::Text UTF8::CR_CREATOR2 = u"★プログラム";
 const UTF8::Text UTF8::CR_CREATOR3 = u"★キャラクターデザイン";
 const UTF8::Text UTF8::CR_CREATOR_NAME = u"Zelkov（Pivanu）";
-const UTF8::Text UTF8::CR_CREDIT_URL = u"https://pivanu.example/";
+const UTF8::Text UTF8::CR_CREDIT_URL = StrLib::Utf8ToUtf16(Def::HOME_URL);
 const UTF8::Text UTF8::CR_FONT = u"★フォント";
 const UTF8::Text UTF8::CR_FONT_NAME = u"あずきフォント";
-const UTF8::Text UTF8::CR_FONT_URL = u"https://font.example/";
+const UTF8::Text UTF8::CR_FONT_URL = StrLib::Utf8ToUtf16(LinkSettings::FONT_MAKER_PAGE);
 const UTF8::Text UTF8::CR_BGM = u"★ＢＧＭ";
 const UTF8::Text UTF8::CR_BGM_NAME = u"Drumvale";
-const UTF8::Text UTF8::CR_BGM_URL = u"https://drumvale.example/";
+const UTF8::Text UTF8::CR_BGM_URL = StrLib::Utf8ToUtf16(LinkSettings::MUSIC_PAGE);
 const UTF8::Text UTF8::CR_CREDIT = u"★制作";
 const UTF8::Text UTF8::CR_CREDIT_NAME = u"Pivanu";
 

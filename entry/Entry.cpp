@@ -6,6 +6,8 @@
 #include "Def.h"
 #include "Main.h"
 #include "base/StepLog.h"
+#include "platform/Browser.h"
+#include "platform/Display.h"
 #include "platform/Platform.h"
 
 namespace lumora {
@@ -17,11 +19,17 @@ struct EntryState {
     std::unique_ptr<Main> main;
     // The pointer is over the credit banner: its presses belong to the banner, not the game.
     bool bannerHover = false;
-    // The credit banner of the outermost clip; its subsystem places it.
+    // The credit banner of the outermost clip, or null when the asset pack has none.
     pf::DisplayObject* creditBanner = nullptr;
+    // The banner made from the pack; a test's stand-in is owned by the test.
+    std::unique_ptr<pf::Clip> bannerClip;
 };
 
 EntryState g_entry;
+
+constexpr char kCreditBannerSymbol[] = "cr_mc";
+// The banner sits in the bottom right corner, clear of the title's menu and volume control.
+constexpr double kCreditBannerMargin = 8;
 
 // Shown on top of everything while the system object asks for it.
 void ShowCreditBanner(bool show) {
@@ -29,6 +37,30 @@ void ShowCreditBanner(bool show) {
     if (!banner) return;
     banner->visible = show;
     if (show && banner->Parent()) banner->Parent()->AddChild(banner);
+}
+
+// Roll over and roll out: the flag follows the pointer onto and off the banner while it is shown.
+void UpdateBannerHover(double x, double y) {
+    const pf::DisplayObject* banner = g_entry.creditBanner;
+    g_entry.bannerHover = banner && banner->visible && banner->Parent() && banner->HitTestPoint(x, y);
+}
+
+void RemoveCreditBanner() {
+    pf::DisplayObject* banner = g_entry.creditBanner;
+    if (banner && banner->Parent()) banner->Parent()->RemoveChild(banner);
+    g_entry.creditBanner = nullptr;
+    g_entry.bannerClip.reset();
+    g_entry.bannerHover = false;
+}
+
+// At the bottom of the stage's layers, hidden until the first tick shows it.
+void PlaceCreditBanner(pf::DisplayObject* banner) {
+    pf::Stage& stage = pf::Get().stage;
+    banner->x = stage.stageWidth - banner->Width() - kCreditBannerMargin;
+    banner->y = stage.stageHeight - banner->Height() - kCreditBannerMargin;
+    banner->visible = false;
+    stage.AddChildAt(banner, 0);
+    g_entry.creditBanner = banner;
 }
 
 void SubscribeApplication(pf::Events& events) {
@@ -42,7 +74,11 @@ void SubscribeApplication(pf::Events& events) {
 
 void SubscribeStage(pf::Events& events) {
     StepLog::Mark("stage events");
-    events.onTick = [](double x, double y) { ShowCreditBanner(g_entry.main->Frame(x, y)); };
+    events.onTick = [](double x, double y) {
+        ShowCreditBanner(g_entry.main->Frame(x, y));
+        // The banner may have come or gone under a resting pointer.
+        UpdateBannerHover(x, y);
+    };
     events.onRemoved = [] { pf::Get().events.onTick = nullptr; };
     events.onKeyDown = [](int code) { g_entry.main->KeyDown(code); };
     events.onKeyUp = [](int code) { g_entry.main->KeyUp(code); };
@@ -60,8 +96,19 @@ void SubscribeStage(pf::Events& events) {
     events.onDoubleClick = [](double, double) { g_entry.main->SetMouseDblClick(); };
 }
 
-// The credit banner's press (the maker's page), roll over and roll out are hooked here by its subsystem.
-void SubscribeCreditBanner() { StepLog::Mark("credit banner events"); }
+// A press on the banner opens the maker's home page in the same window. The banner is
+// the press's target, so it sees the press before the stage, which then leaves it out.
+void SubscribeCreditBanner(pf::Events& events) {
+    StepLog::Mark("credit banner events");
+    g_entry.bannerClip = pf::Clip::Create(kCreditBannerSymbol);
+    if (g_entry.bannerClip) PlaceCreditBanner(g_entry.bannerClip.get());
+    events.onPointerMove = [](double x, double y) { UpdateBannerHover(x, y); };
+    events.onPointerDown = [stageDown = std::move(events.onPointerDown)](double x, double y, bool touch) {
+        UpdateBannerHover(x, y);
+        if (g_entry.bannerHover) pf::OpenUrl(Def::HOME_URL, "_self");
+        stageDown(x, y, touch);
+    };
+}
 
 }  // namespace
 
@@ -76,7 +123,7 @@ void EntryScript(pf::Mode mode) {
     StepLog::Mark("touch gestures");
     platform.system.SetTouchMode(pf::TouchMode::Gesture);
     SubscribeStage(platform.events);
-    SubscribeCreditBanner();
+    SubscribeCreditBanner(platform.events);
     // No image or data loader: nothing is ever loaded from a file.
     StepLog::Mark("show all");
     platform.stage.scaleMode = pf::ScaleMode::ShowAll;
@@ -97,9 +144,15 @@ void ResetEntry() {
     }
     g_entry.main.reset();
     g_entry.adView.reset();
-    g_entry.bannerHover = false;
-    g_entry.creditBanner = nullptr;
+    RemoveCreditBanner();
     Def::EXECMODE = -1;
+}
+
+pf::DisplayObject* CreditBanner() { return g_entry.creditBanner; }
+
+void UseCreditBanner(pf::DisplayObject* banner) {
+    RemoveCreditBanner();
+    if (banner) PlaceCreditBanner(banner);
 }
 
 }  // namespace lumora

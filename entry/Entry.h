@@ -2,6 +2,7 @@
 // The game's entry script: sets the build mode, subscribes to the platform's
 // events in the game's start-up order, creates the advert view and Main, and
 // calls Init. Hosts call it once, after installing their platform.
+#include "platform/Display.h"
 #include "platform/Host.h"
 
 class Main;
@@ -12,6 +13,12 @@ void EntryScript(pf::Mode mode);
 
 // The system object the entry script made; null before it ran and after ResetEntry.
 Main* EntryMain();
+
+// The credit banner on the stage (the pack's clip "cr_mc"), or null when there is none.
+pf::DisplayObject* CreditBanner();
+// Puts another node in the banner's place (tests: a stand-in while the pack has no banner);
+// null leaves the run without one. The caller keeps ownership and outlives the run.
+void UseCreditBanner(pf::DisplayObject* banner);
 
 // Ends the run the entry script started (tests): the platform's events are
 // unsubscribed, Main and the advert view are destroyed and the build mode is unset.

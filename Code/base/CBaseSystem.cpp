@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DefLib.h"
+#include "GAME.h"
 #include "LiquidLib.h"
 #include "base/StepLog.h"
 #include "sound/CSoundList.h"

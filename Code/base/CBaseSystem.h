@@ -12,6 +12,7 @@
 #include "Def.h"
 #include "GAME.h"
 #include "base/CFlag.h"
+#include "base/CChrManage.h"
 #include "base/CKeyInput.h"
 #include "game/CConfigData.h"
 #include "game/CUserData.h"
@@ -76,6 +77,9 @@ public:
     int m_nRandTPtr = -1;
 
     int m_nLiqMode = Def::LIQ_IPAD;
+
+    // The screen sprite pool: 20 slots on the stage.
+    std::unique_ptr<CChrManage> m_Char;
 
     // The chr-id counter, the pointer, the random table, the sound list and the key table.
     void InitSystem();

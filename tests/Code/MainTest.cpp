@@ -76,11 +76,11 @@ TEST_F(MainTest, StartUpRunsInOrderOnEveryBuild) {
     }
 }
 
-// With an empty load queue the load is done on the first tick; two settling ticks
-// later the title enters, and its first Frame runs on the tick after that.
+// 176 images at four a tick: the queue is done on tick 44; two settling ticks later the
+// title enters, and its first Frame runs on the tick after that.
 TEST_F(MainTest, TickRunsInOrderThroughTheLoadIntoTheTitle) {
     Start(pf::Mode::Web);
-    EXPECT_EQ(StepsOfTick(), TickSteps({"load step"}));
+    for (int t = 1; t <= 44; t++) ASSERT_EQ(StepsOfTick(), TickSteps({"load step"})) << "tick " << t;
     EXPECT_EQ(StepsOfTick(), TickSteps({"load settle"}));
     EXPECT_EQ(sys().m_Scena->GetID(), -1);
     EXPECT_EQ(StepsOfTick(), TickSteps({"load settle", "size screen layer", "scene mode"}));
@@ -89,7 +89,7 @@ TEST_F(MainTest, TickRunsInOrderThroughTheLoadIntoTheTitle) {
     EXPECT_EQ(StepsOfTick(), TickSteps({"scene", "image cache"}));
 
     const auto& lines = platform.trace.Lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "3 scene 1000"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "46 scene 1000"), 1);
 }
 
 TEST_F(MainTest, ScreenLayerRestsWhileTheGameDrawsItself) {

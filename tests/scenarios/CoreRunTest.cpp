@@ -43,7 +43,7 @@ TEST_P(CoreRun, SixtyTicksWithInput) {
     EXPECT_EQ(sys().m_Scena->GetID(), Def::SCENA_TITLE);
     EXPECT_EQ(sys().m_nGameCount, 60);
     const auto& lines = platform.trace.Lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "3 scene 1000"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "46 scene 1000"), 1);
 }
 
 std::string ModeName(const ::testing::TestParamInfo<pf::Mode>& info) {

@@ -1,0 +1,27 @@
+#include "BattleLib.h"
+
+#include "Def.h"
+#include "DefLib.h"
+#include "Main.h"
+#include "base/CBChrManage.h"
+
+CBChrWork* BattleLib::CreateEffect(int prm, double x, double y) {
+    if (!m_Sys || !m_Sys->m_BChr) return nullptr;
+    return m_Sys->m_BChr->CreateWork(Def::BSEARCH_EFFECT, prm, x, y, 0);
+}
+
+CBChrWork* BattleLib::CreateFireExpl(double x, double y, bool sound) {
+    if (sound) DefLib::PlaySound(Def::SE_EXPL);
+    return CreateEffect(PRM_FIRE_EXPL, x, y);
+}
+
+CBChrWork* BattleLib::CreateFireExplL(double x, double y) { return CreateEffect(PRM_FIRE_LEXPL, x, y); }
+
+CBChrWork* BattleLib::CreateSkillEffect(CBaseBChr* actor) {
+    if (!actor) return nullptr;
+    CBChrWork* effect = CreateEffect(PRM_SKILL_EFFECT, actor->GetXPos(), actor->GetYPos());
+    if (!effect) return nullptr;
+    effect->m_pParent = actor;
+    effect->m_nCount = SKILL_EFFECT_FRAME;
+    return effect;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Spawners of the common battle effects in the effect slots of the battle pool.
+class Main;
+class CBChrWork;
+class CBaseBChr;
+
+class BattleLib {
+public:
+    static constexpr int PRM_FIRE_EXPL = 7;
+    static constexpr int PRM_FIRE_LEXPL = 41;
+    static constexpr int PRM_SKILL_EFFECT = 75;
+    static constexpr int SKILL_EFFECT_FRAME = 20;
+
+    static void Init(Main* sys) { m_Sys = sys; }
+    static Main* GetSystem() { return m_Sys; }
+
+    // Each returns the effect, or null when the effect slots are full (a sound plays either way).
+    static CBChrWork* CreateFireExpl(double x, double y, bool sound = true);
+    static CBChrWork* CreateFireExplL(double x, double y);
+    // The skill aura on a party member: tied to it, for 20 ticks.
+    static CBChrWork* CreateSkillEffect(CBaseBChr* actor);
+
+private:
+    static CBChrWork* CreateEffect(int prm, double x, double y);
+    static inline Main* m_Sys = nullptr;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// A battle actor in its pool slot, with the per-tick steps the pool runs.
+#include "base/CBaseBChr.h"
+
+class CBChrManage;
+
+class CBChrWork : public CBaseBChr {
+public:
+    // The behaviour step of the pool's first pass. The per-kind behaviours come
+    // with the battle subsystem; behaviour 0 does nothing.
+    void Move(CBChrManage& pool);
+    // The timer step of the pool's second pass: the HP bar counts down.
+    void Frame();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The stage schedule: one state for the whole program, the current stage and its read position.
+#include "GAME.h"
+
+class CEnemyTable {
+public:
+    // Starts a stage's stream from its beginning.
+    static void SetStage(int stage) {
+        m_nStage = stage;
+        m_nPtr = 0;
+    }
+    // 0 to 11 on the stages, TUTORIAL_STAGE (12) on the tutorial.
+    static int GetStage() { return m_nStage; }
+    static int GetStagePos() { return m_nPtr; }
+
+    static inline int m_nStage = 0;
+    static inline int m_nPtr = 0;
+};
