@@ -93,7 +93,7 @@ protected:
             driver.Frame();
         }
     }
-    // The centre of a button, in stage units.
+    // A tap on the centre of a button; the button takes the click on the second step.
     void TapButton(int slot) {
         const CChrWork* b = win.GetButton()->GetWork(slot);
         host->Tap(b->GetXPos() + b->GetWidth() / 2, b->GetYPos() + b->GetHeight() / 2 + DefLib::GetTopPadding());
@@ -163,6 +163,8 @@ TEST_P(WindowKitRun, OpenTapThroughAndCloseAWindowOfEveryButtonKind) {
 
     TapButton(DemoWin::BTN_CLOSE);
     Step(2);
+    EXPECT_TRUE(win.IsOpened());
+    Step();  // the third tick after the click reports the close button
     EXPECT_TRUE(win.IsClose());
     Step(3);
     EXPECT_TRUE(win.IsClosed());

@@ -14,6 +14,8 @@ class Buttons : public WindowFixture {
 protected:
     void StartPool(pf::Mode mode, int count = 6) {
         StartGame(mode);
+        // As after the first pointer release, which the title screen makes of its own.
+        sys().m_bDragScroll = true;
         btn.Create(&sys(), &layer, count);
         btn.SetMode(CButtonManage::MODE_NORMAL);
     }
@@ -93,10 +95,11 @@ TEST_F(Buttons, TheClickGoesToTheFirstButtonUnderIt) {
 TEST_F(Buttons, OfTwoPressesReportedTogetherTheHigherIdWins) {
     StartPool(pf::Mode::Web);
     btn.Add(1, CChrPrm::PRM_BTN_OK, 100, 200);
-    AddKind(4, CButtonManage::ALGO_SCROLL, 100, 200);
-    // A click left by one press and a second press held at once: the push takes the click,
-    // the scroll button the hold, on the same tick.
+    AddKind(4, CButtonManage::ALGO_SCROLL, 170, 200);  // over the push button's right edge
+    // The click a tap left on the push button, and a new press over both at once: the push
+    // takes the click, the scroll button the hold, on the same tick.
     TapSlot(1);
+    Hover(175, 205);
     MouseDown();
     EXPECT_EQ(Next(4), (std::vector<int>{N, N, N, 4}));
 }

@@ -49,7 +49,7 @@ protected:
     }
 };
 
-struct Move {
+struct MoveRow {
     int mode, x, y, w, h;
     double alpha;
     bool texts, drawBody;
@@ -59,7 +59,7 @@ TEST_F(WinBase, OpensInThreeMovesAndSettlesBeforeItsLogicRuns) {
     StartGame(pf::Mode::Web);
     TestWin w;
     // Final rectangle 100, 200, 301 x 151: it grows out of its centre (250, 275).
-    const Move table[] = {
+    const MoveRow table[] = {
         {CWin_Base::MODE_OPEN, 200, 250, 100, 50, 0.16, false, false},
         {CWin_Base::MODE_OPEN, 150, 225, 200, 100, 0.33, false, false},
         {CWin_Base::MODE_OPEN_NEXT, 100, 200, 301, 151, 1.0, true, false},
@@ -68,7 +68,7 @@ TEST_F(WinBase, OpensInThreeMovesAndSettlesBeforeItsLogicRuns) {
     OpenAndMove(w, 100, 200, 301, 151);
     for (size_t i = 0; i < std::size(table); i++) {
         if (i > 0) Step();
-        const Move& m = table[i];
+        const MoveRow& m = table[i];
         EXPECT_EQ(w.m_nMode, m.mode) << "move " << i + 1;
         EXPECT_EQ(w.m_nPosX, m.x) << "move " << i + 1;
         EXPECT_EQ(w.m_nPosY, m.y) << "move " << i + 1;
@@ -103,11 +103,11 @@ TEST_F(WinBase, ClosesInThreeMovesWithoutItsTextsAndButtons) {
     EXPECT_TRUE(w.IsClose());
     EXPECT_EQ(w.GetTextField(0), nullptr);
     EXPECT_EQ(w.GetButton(), nullptr);
-    const Move table[] = {
+    const MoveRow table[] = {
         {CWin_Base::MODE_CLOSE, 150, 225, 200, 100, 1.0, false, false},
         {CWin_Base::MODE_CLOSE, 200, 250, 100, 50, 1.0, false, false},
     };
-    for (const Move& m : table) {
+    for (const MoveRow& m : table) {
         Step();
         EXPECT_EQ(w.m_nMode, m.mode);
         EXPECT_EQ(w.m_nPosX, m.x);
