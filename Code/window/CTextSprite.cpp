@@ -108,27 +108,21 @@ void CTextSprite::ResizeText(int line, double width, double height) {
 }
 
 void CTextSprite::_SetFontColor(int line, uint32_t color) {
-    pf::TextField* field = GetTextField(line);
-    if (!field) return;
-    m_aFormat[line].color = color & 0xFFFFFF;
-    field->defaultFormat = m_aFormat[line];
-    SetEmbed(line);
-    UpdateLine(line);
+    ChangeFormat(line, [color](pf::TextFormat& f) { f.color = color & 0xFFFFFF; });
 }
 
 void CTextSprite::SetFontSize(int line, int size) {
-    pf::TextField* field = GetTextField(line);
-    if (!field) return;
-    m_aFormat[line].size = size;
-    field->defaultFormat = m_aFormat[line];
-    SetEmbed(line);
-    UpdateLine(line);
+    ChangeFormat(line, [size](pf::TextFormat& f) { f.size = size; });
 }
 
 void CTextSprite::SetBold(int line, bool bold) {
+    ChangeFormat(line, [bold](pf::TextFormat& f) { f.bold = bold; });
+}
+
+void CTextSprite::ChangeFormat(int line, const std::function<void(pf::TextFormat&)>& change) {
     pf::TextField* field = GetTextField(line);
     if (!field) return;
-    m_aFormat[line].bold = bold;
+    change(m_aFormat[line]);
     field->defaultFormat = m_aFormat[line];
     SetEmbed(line);
     UpdateLine(line);

@@ -4,6 +4,7 @@
 // only when a line's text changes, with an optional scroll buffer that shows
 // the lines shifted and clipped.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -128,6 +129,9 @@ protected:
     bool m_bCreateText = false;
 
 private:
+    // Changes the line's format in place and draws the whole line again in it; nothing without a field.
+    void ChangeFormat(int line, const std::function<void(pf::TextFormat&)>& change);
+
     bool m_bTextScroll = false;
     pf::Rect m_reScroll;
     pf::Bitmap m_bmpScroll;

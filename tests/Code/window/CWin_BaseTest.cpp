@@ -47,6 +47,13 @@ protected:
         driver.Entry(w);
         driver.Frame();
     }
+    // Two fully open windows, b registered above a.
+    void OpenTwoSideBySide(TestWin& a, TestWin& b) {
+        OpenAndMove(a, 10, 10, 200, 200);
+        b.Open(&sys(), 220, 10, 200, 200);
+        driver.Entry(b);
+        Step(4);
+    }
 };
 
 struct MoveRow {
@@ -186,10 +193,7 @@ TEST_F(WinBase, AMoveWithoutASystemObjectDoesNothing) {
 TEST_F(WinBase, FocusAndControlAcrossTwoWindows) {
     StartGame(pf::Mode::Web);
     TestWin a, b;
-    OpenAndMove(a, 10, 10, 200, 200);
-    b.Open(&sys(), 220, 10, 200, 200);
-    driver.Entry(b);
-    Step(4);
+    OpenTwoSideBySide(a, b);
     // Ordinary windows keep the focus given at registration.
     EXPECT_TRUE(a.IsControl());
     EXPECT_TRUE(b.IsControl());
@@ -289,10 +293,7 @@ TEST_F(WinBase, TheVectorFrameRedrawsOnlyWhenItsRectangleChanges) {
 TEST_F(WinBase, EscTakenByOneWindowIsNotSeenByTheNext) {
     StartGame(pf::Mode::Web);
     TestWin a, b;
-    OpenAndMove(a, 10, 10, 200, 200);
-    b.Open(&sys(), 220, 10, 200, 200);
-    driver.Entry(b);
-    Step(4);
+    OpenTwoSideBySide(a, b);
     PressKey(CBaseSystem::KEYCODE_ESC);
     EXPECT_EQ(a.cancels + b.cancels, 1);
     EXPECT_EQ(a.cancels, 1);  // the lower window moves first
