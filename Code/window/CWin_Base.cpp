@@ -538,45 +538,51 @@ void CWin_Base::SetButtonPos(int slot, double x, double y, int mode) {
 
 // ---- Layout: arrangement ----
 
-void CWin_Base::SetArrange(std::span<const Arrange> rows) {
+bool CWin_Base::GetArrangeTextPos(const Arrange& row, double& x, double& y) const {
     const double bodyX = GetBodyXPos(), bodyY = GetBodyYPos();
-    const int w = m_nWinWidth, h = m_nWinHeight, th = GetTextHeight();
-    // The bottom band of caption rows, from the body's top.
-    const double band = h - 35;
+    const int w = m_nWinWidth, th = GetTextHeight();
+    // The caption band at the bottom, counted from the body's top.
+    const double band = m_nWinHeight - 35;
+    switch (row.kind) {
+        case LT_TEXT:     x = bodyX + row.x * th;     y = bodyY + row.y * th;  break;
+        case LT_TEXTD:    x = bodyX + row.x;          y = bodyY + row.y;       break;
+        case LT_TEXTD_C:  x = bodyX + (w >> 1) + row.x; y = bodyY + row.y;     break;
+        case LT_TEXTD_R:  x = bodyX + w - row.x;      y = bodyY + row.y;       break;
+        case LT_TEXTD_RB: x = bodyX + w - row.x;      y = bodyY + band + row.y; break;
+        case LT_TEXTD_B:  x = bodyX + row.x;          y = bodyY + band + row.y; break;
+        case LT_TEXTD_CB: x = bodyX + (w >> 1) + row.x; y = bodyY + band + row.y; break;
+        default: return false;
+    }
+    x += m_nSA_OffsX;
+    y += m_nSA_OffsY;
+    return true;
+}
+
+int CWin_Base::GetArrangeButtonAlign(int kind) {
+    switch (kind) {
+        case LT_BUTTON_C: return BTN_ALIGN_CENTER | BTN_ALIGN_TOP;
+        case LT_BUTTON_R: return BTN_ALIGN_RIGHT | BTN_ALIGN_TOP;
+        case LT_BUTTON_RB: return BTN_ALIGN_RIGHT | BTN_ALIGN_BOTTOM;
+        case LT_BUTTON_B: return BTN_ALIGN_BOTTOM;
+        case LT_BUTTON_CB: return BTN_ALIGN_CENTER | BTN_ALIGN_BOTTOM;
+        default: return BTN_ALIGN_LEFT | BTN_ALIGN_TOP;
+    }
+}
+
+void CWin_Base::SetArrange(std::span<const Arrange> rows) {
     for (const Arrange& row : rows) {
         double x = 0, y = 0;
-        bool text = true;
-        switch (row.kind) {
-            case LT_TEXT: x = bodyX + row.x * th, y = bodyY + row.y * th; break;
-            case LT_TEXTD: x = bodyX + row.x, y = bodyY + row.y; break;
-            case LT_TEXTD_C: x = bodyX + (w >> 1) + row.x, y = bodyY + row.y; break;
-            case LT_TEXTD_R: x = bodyX + w - row.x, y = bodyY + row.y; break;
-            case LT_TEXTD_RB: x = bodyX + w - row.x, y = bodyY + band + row.y; break;
-            case LT_TEXTD_B: x = bodyX + row.x, y = bodyY + band + row.y; break;
-            case LT_TEXTD_CB: x = bodyX + (w >> 1) + row.x, y = bodyY + band + row.y; break;
-            default: text = false; break;
-        }
-        if (text) {
+        if (GetArrangeTextPos(row, x, y)) {
             SetText(row.id, std::u16string(row.content.text));
-            SetTextPos(row.id, x + m_nSA_OffsX, y + m_nSA_OffsY);
-            continue;
-        }
-        int align = BTN_ALIGN_LEFT | BTN_ALIGN_TOP;
-        switch (row.kind) {
-            case LT_BUTTON_C: align = BTN_ALIGN_CENTER | BTN_ALIGN_TOP; break;
-            case LT_BUTTON_R: align = BTN_ALIGN_RIGHT | BTN_ALIGN_TOP; break;
-            case LT_BUTTON_RB: align = BTN_ALIGN_RIGHT | BTN_ALIGN_BOTTOM; break;
-            case LT_BUTTON_B: align = BTN_ALIGN_BOTTOM; break;
-            case LT_BUTTON_CB: align = BTN_ALIGN_CENTER | BTN_ALIGN_BOTTOM; break;
-            default: break;
-        }
-        if (row.content.prm == -1) {
+            SetTextPos(row.id, x, y);
+        } else if (row.content.prm == -1) {
+            // The slot keeps what an earlier table put there, hidden.
             ShowButton(row.id, false);
-            continue;
+        } else {
+            CreateButton(row.id, GetArrangeButtonAlign(row.kind), row.content.prm, row.x, row.y);
+            // Made on the settle move or while closing, a button waits hidden.
+            ShowButton(row.id, IsOpen());
         }
-        CreateButton(row.id, align, row.content.prm, row.x, row.y);
-        // Made on the settle move or while closing, a button waits hidden.
-        ShowButton(row.id, IsOpen());
     }
 }
 

@@ -319,6 +319,10 @@ protected:
     void _InitControl() { ResetPushButton(); }
     // The current rectangle at `count` thirds of the way from the start point to the final one.
     void SetMoveRect(int count);
+    // Where a text row puts its line; false for a button row.
+    bool GetArrangeTextPos(const Arrange& row, double& x, double& y) const;
+    // The alignment bits of a button row; kinds not listed are left and top.
+    static int GetArrangeButtonAlign(int kind);
     // The bitmap-window layer: register, unregister, and report a change of showing.
     void BmpEntry();
     void BmpDelete();
