@@ -47,7 +47,7 @@ std::string ApplyFrames(const std::string& v, Options& o) {
 std::string ApplyShot(const std::string& v, Options& o) {
     size_t colon = v.find(':');
     pf::HeadlessHost::Shot shot{0, colon == std::string::npos ? "" : v.substr(colon + 1)};
-    if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), shot.tick) || shot.tick < 0 || shot.file.empty())
+    if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), shot.tick) || shot.tick < 1 || shot.file.empty())
         return "needs TICK:FILE.png";
     o.shots.push_back(shot);
     return "";
@@ -131,9 +131,9 @@ std::string CheckCombination(const Options& o) {
     if (o.host.mode == pf::Mode::Web && o.host.deviceWidth > 0)
         return "--device applies to the phone modes (--mode android or --mode iphone)";
     for (const auto& shot : o.shots)
-        if (o.frames >= 0 && shot.tick >= o.frames)
+        if (o.frames >= 0 && shot.tick > o.frames)
             return "--shot " + std::to_string(shot.tick) + ":" + shot.file + " comes after the last tick (--frames " +
-                   std::to_string(o.frames) + " runs ticks 0 to " + std::to_string(o.frames - 1) + ")";
+                   std::to_string(o.frames) + " runs ticks 1 to " + std::to_string(o.frames) + ")";
     return "";
 }
 

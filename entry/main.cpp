@@ -21,8 +21,8 @@ constexpr int kBadInput = 2;
 // comes a tick later) and its last shot have happened.
 long DefaultFrames(const lumora::Options& o, const std::vector<pf::ScriptEvent>& script) {
     long frames = 1;
-    for (const auto& ev : script) frames = std::max(frames, ev.tick + 2);
-    for (const auto& shot : o.shots) frames = std::max(frames, shot.tick + 1);
+    for (const auto& ev : script) frames = std::max(frames, ev.tick + 1);
+    for (const auto& shot : o.shots) frames = std::max(frames, shot.tick);
     return frames;
 }
 

@@ -16,7 +16,7 @@ bool Parse(std::vector<std::string> args, lumora::Options& o, std::string& error
 TEST(Options, EveryOptionLandsWhereItBelongs) {
     lumora::Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--frames", "48", "--input", "in.txt", "--shot", "47:a.png", "--shot=0:b.png",
+    ASSERT_TRUE(Parse({"--headless", "--frames", "48", "--input", "in.txt", "--shot", "47:a.png", "--shot=48:b.png",
                        "--trace", "-", "--data", "dir", "--seed", "42", "--mode", "iphone", "--lang", "ja", "--offline",
                        "--fail-storage", "open", "--fail-storage", "flush", "--device", "540x960"},
                       o, error))
@@ -65,8 +65,8 @@ TEST(Options, BadOptionsSayWhatIsWrong) {
         {{"--input", "a.txt"}, "--input works only with --headless"},
         {{"--shot", "1:a.png"}, "--shot works only with --headless"},
         {{"--headless", "--offline=yes"}, "--offline takes no value"},
-        {{"--headless", "--frames", "48", "--shot", "48:a.png"},
-         "--shot 48:a.png comes after the last tick (--frames 48 runs ticks 0 to 47)"},
+        {{"--headless", "--frames", "48", "--shot", "49:a.png"},
+         "--shot 49:a.png comes after the last tick (--frames 48 runs ticks 1 to 48)"},
     };
     for (const Case& c : cases) {
         lumora::Options o;

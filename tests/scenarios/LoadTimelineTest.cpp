@@ -61,8 +61,8 @@ TEST_P(LoadTimeline, BarTitleAndSceneTickByTick) {
     EXPECT_TRUE(std::all_of(bmp.m_anCashImage.begin(), bmp.m_anCashImage.end(), [](int id) { return id == -1; }));
 }
 
-// The lumora binary: its trace counts ticks from 0, so the 46th tick is numbered 45, and
-// the shot after tick 20 is the frame of the 21st tick (47 per cent).
+// The lumora binary: its trace counts ticks from 1, as the game does, so the title starts
+// on the line "46 scene 1000", and the shot after tick 20 shows the bar at 45 per cent.
 TEST_P(LoadTimeline, HeadlessBinaryShowsTheBarThenTheTitle) {
     const char* modes[] = {"web", "android", "iphone"};
     const fs::path dir = fs::temp_directory_path() / ("lumora-load-" + std::string(modes[int(GetParam())]) + "-" +
@@ -77,7 +77,7 @@ TEST_P(LoadTimeline, HeadlessBinaryShowsTheBarThenTheTitle) {
     std::vector<std::string> scenes;
     for (std::string line; std::getline(trace, line);)
         if (line.find(" scene ") != std::string::npos) scenes.push_back(line);
-    EXPECT_EQ(scenes, std::vector<std::string>{"45 scene 1000"}) << run.out;
+    EXPECT_EQ(scenes, std::vector<std::string>{"46 scene 1000"}) << run.out;
 
     auto pixel = [&](const char* file, int x, int y) {
         int w = 0, h = 0, n = 0;
@@ -88,7 +88,7 @@ TEST_P(LoadTimeline, HeadlessBinaryShowsTheBarThenTheTitle) {
         stbi_image_free(px);
         return rgb;
     };
-    EXPECT_EQ(pixel("load.png", 100, 124), 0x0000FFu);  // filled to 47 per cent: 195 pixels
+    EXPECT_EQ(pixel("load.png", 100, 124), 0x0000FFu);  // filled to 45 per cent
     EXPECT_EQ(pixel("load.png", 250, 124), 0x000000u);
     EXPECT_EQ(pixel("load.png", 200, 119), 0xFFFFFFu);
     EXPECT_EQ(pixel("title.png", 100, 124), 0x000000u);  // the bar is gone

@@ -90,6 +90,23 @@ before(async () => {
   page.on("console", (m) => consoleLines.push({ type: m.type(), text: m.text() }));
   collectTrace(page, trace);
   page.on("pageerror", (e) => pageErrors.push(String(e)));
+  // From the first frame on, note how far the loading bar is filled (its blue
+  // pixels on one row of the stage), so the test can follow the load.
+  await page.addInitScript(() => {
+    window.__barFill = [];
+    const sample = () => {
+      const c = document.getElementById("stage");
+      const g = c && c.width >= 584 && c.getContext("2d");
+      if (g) {
+        const row = g.getImageData(0, 124, 584, 1).data;
+        let blue = 0;
+        for (let i = 0; i < row.length; i += 4) blue += row[i] === 0 && row[i + 1] === 0 && row[i + 2] === 255;
+        window.__barFill.push(blue);
+      }
+      requestAnimationFrame(sample);
+    };
+    requestAnimationFrame(sample);
+  });
   await page.goto(`${base}/?debug&seed=1`);
 });
 
@@ -110,6 +127,16 @@ test("the page starts and its ticks run at 24 a second", async () => {
   // Never faster than the clock (one tick either side of the sample), and not starved.
   assert.ok(t1 - t0 <= expected + 2, `${t1 - t0} ticks in ${ms1 - ms0} ms`);
   assert.ok(t1 - t0 >= expected * 0.5, `${t1 - t0} ticks in ${ms1 - ms0} ms`);
+});
+
+test("the loading bar fills, then the title scene starts on tick 46", async () => {
+  assert.equal(await traceLine(/^\d+ scene \d+$/, { ms: 15000 }), "46 scene 1000");
+  await traceLine(/^\d+ tick 48$/, { ms: 5000 });
+  const fills = await page.evaluate(() => window.__barFill);
+  const loading = fills.filter((n) => n > 0);
+  assert.ok(loading.length > 0 && loading.some((n) => n < 400), `bar fill samples: ${fills.join(" ")}`);
+  for (let i = 1; i < loading.length; i++) assert.ok(loading[i] >= loading[i - 1], `the bar went back: ${fills.join(" ")}`);
+  assert.equal(fills[fills.length - 1], 0, "the bar is hidden once the title starts");
 });
 
 test("the first load stays within the page weight", () => {
@@ -247,11 +274,46 @@ test("records go to localStorage, and a refused write fails the flush", async ()
   await traceLine(/ webcheck size \d+ tick=1 text=11$/, { from });
 });
 
-test("records the game wrote are in localStorage", async () => {
+// Reads a save text with nothing but its rules and the program's code table:
+// key symbol, 4 symbols of the 24-bit sum, 4 of the count, one per 6-bit value,
+// each symbol standing for (value + key + position) mod 64.
+const CODE = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+function decodeSave(text) {
+  const key = CODE.indexOf(text[0]);
+  if (key < 0) return null;
+  const at = (p) => {
+    const c = CODE.indexOf(text[p] ?? "");
+    return c < 0 ? null : (((c - key - p) % 64) + 64) % 64;
+  };
+  const wide = (p) => [0, 1, 2, 3].reduce((n, i) => (n === null || at(p + i) === null ? null : n + at(p + i) * 64 ** i), 0);
+  const sum = wide(1), count = wide(5);
+  if (sum === null || count === null) return null;
+  const values = [];
+  for (let i = 0; i < count; i++) {
+    const v = at(9 + i);
+    if (v === null) return null;
+    values.push(v);
+  }
+  return values.reduce((a, b) => a + b, 0) % 2 ** 24 === sum ? values : null;
+}
+
+test("a record the game writes lands in localStorage and decodes with the code table", async () => {
+  const from = trace.length;
+  assert.equal(await page.evaluate(() => Module._lumora_web_debug_save()), 1);
+  await traceLine(/ store _pivanu_mivvelad2_0_ ok$/, { from });
+  const text = await page.evaluate(() => localStorage.getItem("lumora-tovari/_pivanu_mivvelad2_0_"));
+  const fields = decodeRecord(text);
+  assert.ok(fields, `stored text: ${text}`);
+  const values = decodeSave(fields.savedata);
+  assert.ok(values, `save text: ${fields.savedata}`);
+  // A first-play user record: 88 values summing to 107.
+  assert.equal(values.length, 88);
+  assert.equal(values.reduce((a, b) => a + b, 0), 107);
+  // Every record the game stored on this run is readable too.
   const names = [...new Set(trace.map((l) => / store (\S+) ok$/.exec(l)?.[1]).filter((n) => n && n !== "webcheck"))];
   for (const name of names) {
-    const text = await page.evaluate((k) => localStorage.getItem(k), `lumora-tovari/${name}`);
-    assert.ok(text && decodeRecord(text), `record ${name}: ${text}`);
+    const stored = decodeRecord(await page.evaluate((k) => localStorage.getItem(k), `lumora-tovari/${name}`));
+    assert.ok(stored && decodeSave(stored.savedata), `record ${name}`);
   }
 });
 

@@ -60,8 +60,10 @@ void HeadlessHost::Step(long ticks) {
     for (long i = 0; i < ticks && !platform_.system.exitRequested; ++i) RunTick();
 }
 
+// Ticks are numbered from 1, as the game counts them: tick T is the T-th tick run,
+// and platform_.tick is the number of ticks run so far.
 void HeadlessHost::RunTick() {
-    const long t = platform_.tick;
+    const long t = platform_.tick + 1;
     platform_.trace.SetTick(t);
     while (!pending_.empty() && pending_.begin()->first.first <= t && !platform_.system.exitRequested) {
         ScriptEvent ev = pending_.begin()->second;
@@ -82,7 +84,7 @@ void HeadlessHost::RunTick() {
             shotFailed_ = true;
         }
     }
-    platform_.tick = t + 1;
+    platform_.tick = t;
 }
 
 void HeadlessHost::Schedule(const ScriptEvent& ev, bool followUp) {
@@ -94,7 +96,7 @@ void HeadlessHost::Schedule(const ScriptEvent& ev, bool followUp) {
 
 void HeadlessHost::Inject(const ScriptEvent& ev) {
     ScriptEvent e = ev;
-    if (e.tick < platform_.tick) e.tick = platform_.tick;
+    if (e.tick <= platform_.tick) e.tick = platform_.tick + 1;
     Schedule(e, false);
 }
 
@@ -127,7 +129,7 @@ void HeadlessHost::Deliver(const ScriptEvent& ev) {
         if (f) f();
     };
     ScriptEvent release = ev;
-    release.tick = platform_.tick + 1;
+    release.tick = platform_.tick + 2;  // the tick after the one about to run
     switch (ev.kind) {
         case Kind::Move: input_.Move(ev.x, ev.y); break;
         case Kind::Down: input_.Down(ev.x, ev.y, touch_); break;

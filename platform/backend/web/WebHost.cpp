@@ -163,9 +163,10 @@ bool WebHost::Frame(double nowMs) {
     return true;
 }
 
+// Ticks are numbered from 1, as the game counts them; p.tick is the number run so far.
 void WebHost::RunTick() {
     Platform& p = platform_;
-    p.trace.SetTick(p.tick);
+    p.trace.SetTick(p.tick + 1);
     if (p.events.onTick) p.events.onTick(p.pointerX, p.pointerY);
     // While no audio device plays (before the first gesture, or suspended by
     // the browser) the mixer keeps time with the ticks, so sound positions

@@ -3,12 +3,17 @@
 
 #include <emscripten/emscripten.h>
 
+#include "GameLib.h"
 #include "entry/Entry.h"
 #include "platform/backend/web/WebHost.h"
 
 EM_JS(void, lumora_page_query, (char* buf, int size), {
     stringToUTF8(window.location.search.substring(1), buf, size);
 });
+
+// For the browser check: writes the player's record through the game's own
+// save path, as leaving a screen would, so the test can read it back.
+extern "C" EMSCRIPTEN_KEEPALIVE int lumora_web_debug_save() { return GameLib::Save() ? 1 : 0; }
 
 int main() {
     char query[256];

@@ -33,7 +33,8 @@ public:
         e.onFocusIn = [this] { Add("focus-in"); };
         e.onFocusOut = [this] { Add("focus-out"); };
     }
-    void Add(const std::string& s) { lines.push_back(std::to_string(host_.Tick()) + " " + s); }
+    // Each line carries the number of the tick that the event belongs to (ticks count from 1).
+    void Add(const std::string& s) { lines.push_back(std::to_string(host_.platform().trace.Tick()) + " " + s); }
     std::vector<std::string> lines;
 
 private:
@@ -51,8 +52,8 @@ TEST(HeadlessHost, ATapPressesBeforeItsTickAndReleasesBeforeTheNext) {
     host.Step(2);
     host.Tap(100, 200);
     host.Step(2);
-    EXPECT_EQ(log.lines, (Lines{"0 tick 0 0", "1 tick 0 0", "2 move 100 200", "2 down 100 200", "2 tick 100 200",
-                                "3 up 100 200", "3 click 100 200", "3 tick 100 200"}));
+    EXPECT_EQ(log.lines, (Lines{"1 tick 0 0", "2 tick 0 0", "3 move 100 200", "3 down 100 200", "3 tick 100 200",
+                                "4 up 100 200", "4 click 100 200", "4 tick 100 200"}));
 }
 
 TEST(HeadlessHost, PhoneModesTouch) {
@@ -63,8 +64,8 @@ TEST(HeadlessHost, PhoneModesTouch) {
     host.Start([&] { log.Subscribe(); });
     host.Tap(5, 6);
     host.Step(2);
-    EXPECT_EQ(log.lines, (Lines{"0 move 5 6", "0 touch-down 5 6", "0 tick 5 6", "1 touch-up 5 6", "1 click 5 6",
-                                "1 tick 5 6"}));
+    EXPECT_EQ(log.lines, (Lines{"1 move 5 6", "1 touch-down 5 6", "1 tick 5 6", "2 touch-up 5 6", "2 click 5 6",
+                                "2 tick 5 6"}));
     EXPECT_TRUE(host.platform().system.touchSupported);
 }
 
@@ -74,13 +75,13 @@ TEST(HeadlessHost, ScriptEventsComeInTickOrderAndReleasesFirst) {
     host.Start([&] { log.Subscribe(); });
     std::vector<pf::ScriptEvent> script;
     pf::ScriptError error;
-    ASSERT_TRUE(pf::ParseInputScript("1 tap 10 10\n2 tap 50 50\n0 press Enter\n0 focus out\n1 deactivate\n",
+    ASSERT_TRUE(pf::ParseInputScript("2 tap 10 10\n3 tap 50 50\n1 press Enter\n1 focus out\n2 deactivate\n",
                                      "s", script, error));
     for (const auto& ev : script) host.Inject(ev);
     host.Step(3);
-    EXPECT_EQ(log.lines, (Lines{"0 key-down 13", "0 focus-out", "0 tick 0 0",
-                                "1 key-up 13", "1 move 10 10", "1 down 10 10", "1 deactivate", "1 tick 10 10",
-                                "2 up 10 10", "2 click 10 10", "2 move 50 50", "2 down 50 50", "2 tick 50 50"}));
+    EXPECT_EQ(log.lines, (Lines{"1 key-down 13", "1 focus-out", "1 tick 0 0",
+                                "2 key-up 13", "2 move 10 10", "2 down 10 10", "2 deactivate", "2 tick 10 10",
+                                "3 up 10 10", "3 click 10 10", "3 move 50 50", "3 down 50 50", "3 tick 50 50"}));
 }
 
 TEST(HeadlessHost, TwoQuickClicksInOnePlaceMakeADoubleClick) {
@@ -98,7 +99,7 @@ TEST(HeadlessHost, TwoQuickClicksInOnePlaceMakeADoubleClick) {
     int doubles = 0;
     for (const auto& l : log.lines) doubles += l.find("double-click") != std::string::npos;
     EXPECT_EQ(doubles, 1);
-    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "4 double-click 12 10"), log.lines.end());
+    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "5 double-click 12 10"), log.lines.end());
 }
 
 TEST(HeadlessHost, TheMixerAdvancesOneTickOfSamplesPerTick) {
@@ -149,7 +150,7 @@ TEST(HeadlessHost, ShotsAreWrittenAfterTheirTick) {
     fs::create_directories(dir);
     pf::HeadlessHost host;
     host.frames = 3;
-    host.shots = {{0, (dir / "a.png").string()}, {2, (dir / "b.png").string()}};
+    host.shots = {{1, (dir / "a.png").string()}, {3, (dir / "b.png").string()}};
     ASSERT_EQ(host.Run({}), 0);
     for (const char* name : {"a.png", "b.png"}) {
         int w = 0, h = 0, n = 0;
@@ -163,7 +164,7 @@ TEST(HeadlessHost, ShotsAreWrittenAfterTheirTick) {
     // A shot that cannot be written fails the run, after it has run.
     pf::HeadlessHost bad;
     bad.frames = 2;
-    bad.shots = {{0, (dir / "missing" / "c.png").string()}};
+    bad.shots = {{1, (dir / "missing" / "c.png").string()}};
     testing::internal::CaptureStderr();
     EXPECT_EQ(bad.Run({}), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write"), std::string::npos);
@@ -176,11 +177,11 @@ TEST(HeadlessHost, ExitEndsTheRunAtItsTick) {
     host.frames = 100;
     int status = host.Run([&] {
         host.platform().events.onTick = [&](double, double) {
-            if (host.Tick() == 5) host.platform().system.Exit();
+            if (host.platform().trace.Tick() == 5) host.platform().system.Exit();
         };
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(host.Tick(), 6);
+    EXPECT_EQ(host.Tick(), 5);
     EXPECT_EQ(host.platform().trace.Lines().back(), "5 exit");
 }
 
