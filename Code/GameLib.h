@@ -8,6 +8,7 @@ class Main;
 class CBChrManage;
 class CBChrWork;
 class CChrWork;
+class CDrawDisplay;
 class CUserData;
 
 class GameLib {
@@ -61,6 +62,22 @@ public:
     static int GetSysVolume();
     // Clamped to 0 .. 4.
     static void SetSysVolume(int level);
+
+    // Unless the current scene is the title or the init scene, starts or queues that banner;
+    // in those two scenes the request is lost.
+    static void StartClearEffect(int mode);
+
+    // The screen layer and its canvas.
+    static CDrawDisplay* GetScreen();
+    // The canvas shown at twice its size.
+    static void SetScreenMode();
+    static void SetWallPaper(int img);
+    // Redraws the current wallpaper, in the no-game draw mode only.
+    static void UpdateWallPaper();
+    // The stage becomes the screen layer's background; the window manager hides the windows.
+    static void ScreenCapture();
+    // Drops the capture, redrawing the wallpaper unless the play scene draws the canvas.
+    static void ResetCapture();
 
     // Screen geometry and draw mode.
     static int GetScreenX();
