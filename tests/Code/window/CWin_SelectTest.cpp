@@ -51,6 +51,13 @@ protected:
         Step(3);
         ASSERT_TRUE(list.IsDrawBody());
     }
+    // Ends the list and the game between the cases of a table; the list leaves the driver too,
+    // since a deletion outside a pass is not carried out by the next one.
+    void EndList() {
+        list.Delete();
+        driver.Release(list);
+        Stop();
+    }
     // A point inside row r as the list stands now, in game-area units.
     double RowX() const { return list.GetBodyXPos() + 40; }
     double RowY(int r) const { return list.GetBodyYPos() + r * PITCH + PITCH / 2 - list.m_nScrollPos; }
@@ -105,8 +112,7 @@ TEST_F(SelectList, PhonesOpenWithNothingHighlightedAndTheKeysDoNothing) {
         EXPECT_EQ(list.GetSelect(), -1) << Name(mode);
         EXPECT_EQ(list.GetDecide(), -1) << Name(mode);
         EXPECT_TRUE(list.GetSelectShape().rects.empty()) << Name(mode);
-        list.Delete();
-        Stop();
+        EndList();
     }
 }
 
@@ -197,8 +203,7 @@ TEST_F(SelectList, APointerRestingAtOpeningCountsAsAMoveUnlessTheKeysWereInUse) 
             DefLib::SetLastCtrl_Mouse();
         OpenList(Rows(5), 5, false);
         EXPECT_EQ(list.GetSelect(), keys ? 0 : 2) << (keys ? "keys" : "pointer");
-        list.Delete();
-        Stop();
+        EndList();
     }
 }
 
@@ -212,8 +217,7 @@ TEST_F(SelectList, ATapDecidesItsRowOnEveryBuild) {
         EXPECT_EQ(list.GetDecide(), -1) << Name(mode);
         // The click was used up by the list.
         EXPECT_FALSE(MouseLib::IsClick()) << Name(mode);
-        list.Delete();
-        Stop();
+        EndList();
     }
 }
 
@@ -233,8 +237,7 @@ TEST_F(SelectList, APressThatEndsOffTheListDecidesOnlyOnIPhone) {
         if (Def::IsPhone()) {
             EXPECT_EQ(list.m_nFirstSelect, -1) << Name(c.mode);
         }
-        list.Delete();
-        Stop();
+        EndList();
     }
 }
 
@@ -267,8 +270,7 @@ TEST_F(SelectList, ADragScrollsWithMomentumAndDecidesNothing) {
         Step(3);
         EXPECT_DOUBLE_EQ(list.m_nScrollPos, rest) << Name(mode);
         EXPECT_EQ(list.GetDecide(), -1) << Name(mode);
-        list.Delete();
-        Stop();
+        EndList();
     }
 }
 
@@ -310,8 +312,7 @@ TEST_F(SelectList, AListWithoutRowsHighlightsAndDecidesNothing) {
         list.UpdateList(Rows(0));
         Step();
         EXPECT_EQ(list.GetSelect(), -1) << Name(mode);
-        list.Delete();
-        Stop();
+        EndList();
     }
 }
 
@@ -375,7 +376,7 @@ TEST_F(SelectList, SizeAndSideBarPerBuild) {
         EXPECT_EQ(list.GetButton()->GetWork(CWin_Base::SYSBTN_UP) != nullptr, c.scroll) << Name(c.mode);
         list.Close();
         EXPECT_FALSE(list.m_bSScrollBar);
-        Stop();
+        EndList();
     }
 }
 
@@ -401,8 +402,7 @@ TEST_F(SelectList, EscClosesAListWithACloseButtonOnly) {
             EXPECT_TRUE(list.GetSelectShape().rects.empty());
             EXPECT_EQ(list.GetDecide(), -1);
         }
-        list.Delete();
-        Stop();
+        EndList();
     }
 }
 
