@@ -1,4 +1,4 @@
-// The one place the stb single-header libraries are compiled.
+// The one place the game compiles the stb single-header libraries (the asset generator keeps its own).
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_GIF
 #define STBI_ONLY_PNG
