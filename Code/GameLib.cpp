@@ -308,3 +308,8 @@ void GameLib::SetAdvertiseButton(int x, int y, int width, int height) {
 void GameLib::SetTopAdvertiseButton(int x, int y, int width, int height) {
     if (m_Sys) m_Sys->SetTopAdvertiseButton(x, y, width, height);
 }
+
+// The screen layer fills these in.
+void GameLib::UpdateWallPaper() {}
+void GameLib::ScreenCapture() {}
+void GameLib::ResetCapture() {}

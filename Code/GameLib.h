@@ -62,6 +62,15 @@ public:
     // Clamped to 0 .. 4.
     static void SetSysVolume(int level);
 
+    // The screen layer. Until it arrives these are its seams: the window manager already
+    // hides and shows the windows around them, and traces the capture.
+    // Redraws the current wallpaper, in the no-game draw mode only.
+    static void UpdateWallPaper();
+    // The stage becomes the screen layer's background; the window manager hides the windows.
+    static void ScreenCapture();
+    // Drops the capture, redrawing the wallpaper unless the play scene draws the canvas.
+    static void ResetCapture();
+
     // Screen geometry and draw mode.
     static int GetScreenX();
     static int GetScreenY();
