@@ -59,10 +59,28 @@ struct Def {
     static constexpr int IMG_BIG_NUM_COMMMA = 10;
     static constexpr int IMG_BIG_NUM_G = 11;
 
+    // Images of the screen layer, the banner and the game screen pass.
+    static constexpr int IMG_ICON = 1;
+    static constexpr int IMG_BATTLE_BACK = 2;
+    static constexpr int IMG_SHADOW_S = 10;
+    static constexpr int IMG_SCREEN = 11;
+    static constexpr int IMG_RAIL_START = 15;  // ten frames, 15 to 24
+    static constexpr int IMG_RAIL_COUNT = 10;
+    static constexpr int IMG_BTN_BACK = 25;
+    static constexpr int IMG_ACHIEVE_FRAME = 83;
+    static constexpr int IMG_BIG_FONT = 86;
+    static constexpr int IMG_TITLE_SCREEN = 139;
+    static constexpr int IMG_STAGE_POINT = 140;
+    static constexpr int IMG_POTION_ICON = 149;
+    static constexpr int IMG_KEY_ICON = 150;
+
     // Colours of the canvas, 32-bit ARGB.
     static constexpr uint32_t COLOR_WHITE = 0xFFFFFFFF;
     static constexpr uint32_t COLOR_BLACK = 0xFF000000;
     static constexpr uint32_t COLOR_YELLOW = 0xFFFFFF00;
+    static constexpr uint32_t COLOR_RED = 0xFFFF0000;
+    static constexpr uint32_t COLOR_CYAN = 0xFF00FFFF;
+    static constexpr uint32_t COLOR_BLUE = 0xFF0000FF;
     static constexpr uint32_t WIN_NORMAL_FRAME_COLOR = 0xFFD0D0E8;
     static constexpr uint32_t WIN_NOUSE_FRAME_COLOR = 0xFF686874;
 

@@ -90,6 +90,13 @@ struct GAME {
 
     // The in-game field and controls, full-resolution pixels.
     static constexpr int GAMEAREA_HEIGHT = 532;
+
+    // The status display and the rail of the game screen pass, canvas pixels.
+    static constexpr int RAIL_HEIGHT = 233;
+    static constexpr int PLAYER_HP_WIDTH = 200;
+    static constexpr int PLAYER_HP_YPOS = 255;
+    static constexpr int STAGE_BAR_WIDTH = 100;
+    static constexpr int ITEM_BAR_WIDTH = 100;
     static constexpr int ROTATE_TAPAREA_CENTER = 60;
 
     // Ticks a battle actor's small HP bar shows.

@@ -9,6 +9,7 @@
 #include "LiquidLib.h"
 #include "Main.h"
 #include "PlayerLib.h"
+#include "Scena/CScenaManage.h"
 #include "Scena/CScena_Game.h"
 #include "base/CBChrManage.h"
 #include "base/CChrManage.h"
@@ -79,7 +80,40 @@ bool GameLib::IsPowerItem() { return m_Sys && m_Sys->m_nItemPowerFrame > 0; }
 // The wallpaper and the canvas scale are set here by the screen layer's subsystem.
 void GameLib::StartGame() {
     ResetSysFlag(Def::SYS_DRAW_CREDIT);
+    SetWallPaper(Def::IMG_SCREEN);
+    SetScreenMode();
     InitEvent();
+}
+
+void GameLib::StartClearEffect(int mode) {
+    if (!m_Sys || !m_Sys->m_Scena) return;
+    const int scene = m_Sys->m_Scena->GetID();
+    if (scene == Def::SCENA_TITLE || scene == Def::SCENA_INIT) return;
+    m_Sys->m_ClearEfc.Start(mode);
+}
+
+CDrawDisplay* GameLib::GetScreen() { return m_Sys ? &m_Sys->m_WallPaper.m_Display : nullptr; }
+
+void GameLib::SetScreenMode() {
+    if (m_Sys) m_Sys->m_WallPaper.m_Display.SetScale(Def::DOT_SCALE_SIZE);
+}
+
+void GameLib::SetWallPaper(int img) {
+    if (m_Sys) m_Sys->m_WallPaper.Draw(img);
+}
+
+void GameLib::UpdateWallPaper() {
+    if (m_Sys && m_Sys->m_nDrawMapMode == GAME::DRAWMAP_NONE) m_Sys->m_WallPaper.Update();
+}
+
+// Hiding the registered windows belongs to the window manager, which calls this first.
+void GameLib::ScreenCapture() {
+    if (m_Sys && m_Sys->m_Parent) m_Sys->m_WallPaper.Capture(*m_Sys->m_Parent);
+}
+
+// Showing the windows again belongs to the window manager, after this.
+void GameLib::ResetCapture() {
+    if (m_Sys) m_Sys->m_WallPaper.ResetCapture(m_Sys->m_nDrawMapMode != GAME::DRAWMAP_GAME);
 }
 
 void GameLib::InitEvent() {
@@ -308,8 +342,3 @@ void GameLib::SetAdvertiseButton(int x, int y, int width, int height) {
 void GameLib::SetTopAdvertiseButton(int x, int y, int width, int height) {
     if (m_Sys) m_Sys->SetTopAdvertiseButton(x, y, width, height);
 }
-
-// The screen layer fills these in.
-void GameLib::UpdateWallPaper() {}
-void GameLib::ScreenCapture() {}
-void GameLib::ResetCapture() {}

@@ -8,6 +8,7 @@ class Main;
 class CBChrManage;
 class CBChrWork;
 class CChrWork;
+class CDrawDisplay;
 class CUserData;
 
 class GameLib {
@@ -62,8 +63,15 @@ public:
     // Clamped to 0 .. 4.
     static void SetSysVolume(int level);
 
-    // The screen layer. Until it arrives these are its seams: the window manager already
-    // hides and shows the windows around them, and traces the capture.
+    // Unless the current scene is the title or the init scene, starts or queues that banner;
+    // in those two scenes the request is lost.
+    static void StartClearEffect(int mode);
+
+    // The screen layer and its canvas.
+    static CDrawDisplay* GetScreen();
+    // The canvas shown at twice its size.
+    static void SetScreenMode();
+    static void SetWallPaper(int img);
     // Redraws the current wallpaper, in the no-game draw mode only.
     static void UpdateWallPaper();
     // The stage becomes the screen layer's background; the window manager hides the windows.

@@ -14,6 +14,7 @@
 #include "LiquidLib.h"
 #include "MouseLib.h"
 #include "PlayerLib.h"
+#include "WinLib.h"
 #include "Scena/CScenaManage.h"
 #include "Scena/CScena_Achieve.h"
 #include "Scena/CScena_Config.h"
@@ -28,7 +29,6 @@
 #include "Scena/CScena_Zukan.h"
 #include "StrLib.h"
 #include "UTF8.h"
-#include "WinLib.h"
 #include "base/Calc3D.h"
 #include "base/StepLog.h"
 #include "platform/Platform.h"
@@ -53,8 +53,8 @@ int LinkLanguage(const CConfigData& config) {
 int LinkBuild() { return std::clamp(Def::EXECMODE, Def::EXECMODE_WEB, Def::EXECMODE_IPHONE); }
 }  // namespace
 
-// The screen layer and the banner overlay are made here, unsized, by their subsystem;
-// the control events, the game flag word and the pointer tracker are members.
+// The screen layer (unsized), the control events, the game flag word, the banner
+// overlay and the pointer tracker are members, made in that order.
 Main::Main() = default;
 
 // The facades must not outlive the object they point at.
@@ -160,6 +160,7 @@ void Main::InitFacades() {
     WinLib::Init(this);
     PlayerLib::Init(this);
     PlayerLib::SetStageSource(&CEnemyTable::GetStage);
+    PlayerLib::SetBannerStart(&GameLib::StartClearEffect);
     MouseLib::Init(this);
     EfcLib::Init(this);
     DefLib::Init(this);
@@ -221,8 +222,10 @@ void Main::InitScena() {
         m_Scena->Entry(scene);
 }
 
-// The screen layer goes onto the stage here.
-void Main::AddWallPaper() { StepLog::Mark("screen layer"); }
+void Main::AddWallPaper() {
+    StepLog::Mark("screen layer");
+    if (m_Parent) m_Parent->AddChild(&m_WallPaper);
+}
 
 void Main::CreateCharPool() {
     StepLog::Mark("sprite pool");
@@ -274,7 +277,10 @@ void Main::CreateWindowManager() {
     if (m_Parent) m_Parent->AddChild(m_Window.get());
 }
 
-void Main::CreateBmpWindows() { StepLog::Mark("bitmap windows"); }
+void Main::CreateBmpWindows() {
+    StepLog::Mark("bitmap windows");
+    m_BmpWin.Init();
+}
 
 // The screen fade and the white fade, overlays on the window layer.
 void Main::CreateFades() {
@@ -313,8 +319,8 @@ void Main::SetMode(int mode) {
 }
 
 void Main::InitLoaded() {
-    // The screen layer is sized here: min(logical width >> 1, 292) x (logical height >> 1) at (offset, 0).
     StepLog::Mark("size screen layer");
+    m_WallPaper.Create(this, std::min(m_nDotWidth >> 1, GAME::BACK_SCREEN_WIDTH), m_nDotHeight >> 1, m_nScreenOffsX, 0);
     SetMode(MODE_SCENA);
 }
 
@@ -402,7 +408,10 @@ void Main::FrameLoad() {
 }
 
 // Redraws the wallpaper, the bitmap windows and the banner when one of them changed.
-void Main::FrameWallPaper() { StepLog::Mark("screen layer"); }
+void Main::FrameWallPaper() {
+    StepLog::Mark("screen layer");
+    m_WallPaper.Frame();
+}
 
 // Retrigger guards and the music fade.
 void Main::FrameSound() {

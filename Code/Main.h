@@ -7,6 +7,8 @@
 
 #include "GAME.h"
 #include "base/CBaseSystem.h"
+#include "base/CBmpWallLq.h"
+#include "base/CBmpWinManage.h"
 #include "base/CBChrManage.h"
 #include "base/CCtrlEvtManage.h"
 #include "base/CFade.h"
@@ -14,6 +16,7 @@
 #include "base/CLoadBar.h"
 #include "base/CLoadManage.h"
 #include "base/CMouseManage.h"
+#include "game/CClearEffect.h"
 
 class CAdView;
 class CWinManage;
@@ -138,9 +141,15 @@ public:
     std::unique_ptr<CWin_Box> m_winModalBox;
     std::unique_ptr<CWin_Slip> m_winPlace;
 
+    // The screen layer with the main screen canvas; sized once the load is done.
+    CBmpWallLq m_WallPaper;
     CCtrlEvtManage m_Ctrl;
     CFlag m_GameFlag;
+    // The stage-clear and achievement banner.
+    CClearEffect m_ClearEfc;
     CMouseManage m_Mouse{this};
+    // The windows drawn into the canvas.
+    CBmpWinManage m_BmpWin;
     CAdView* m_AdView = nullptr;
 
     int m_nBChrCreateID = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "LiquidLib.h"
+#include "base/CBmpWinManage.h"
 #include "Main.h"
 #include "MouseLib.h"
 #include "window/CWinManage.h"
@@ -32,15 +33,42 @@ void WinLib::SetFocus(CWin_Base* win, bool focus) {
     if (m_Sys && m_Sys->m_Window) m_Sys->m_Window->SetFocus(win);
 }
 
-// A bitmap-framed window would become the bitmap layer's modal one; no window of this game asks.
 void WinLib::SetModal(CWin_Base* win, bool mask) {
-    if (m_Sys && m_Sys->m_Window && win) m_Sys->m_Window->SetModal(win, mask);
+    if (!m_Sys || !win) return;
+    if (win->GetFlag(CWin_Base::F_BMPFRAME))
+        m_Sys->m_BmpWin.SetModal(win);
+    else if (m_Sys->m_Window)
+        m_Sys->m_Window->SetModal(win, mask);
 }
 
 bool WinLib::IsClickNoActive() {
     if (!m_Sys || !m_Sys->m_Window || m_Sys->m_Window->IsMouseActiveWindow() || !MouseLib::IsClick()) return false;
     MouseLib::EndClick();
     return true;
+}
+
+void WinLib::BmpEntry(CBmpWindow* win) {
+    if (m_Sys) m_Sys->m_BmpWin.Entry(win, false);
+}
+
+void WinLib::BmpDelete(const CBmpWindow* win) {
+    if (m_Sys) m_Sys->m_BmpWin.DeleteWindow(win);
+}
+
+void WinLib::BmpUpdate(const CBmpWindow* win) {
+    if (m_Sys) m_Sys->m_BmpWin.Update(win);
+}
+
+bool WinLib::BmpIsUpdate() {
+    if (!m_Sys) return false;
+    return m_Sys->m_ClearEfc.IsActive() || m_Sys->m_BmpWin.IsUpdate();
+}
+
+void WinLib::BmpDraw(CDrawDisplay& canvas) {
+    if (!m_Sys) return;
+    m_Sys->m_BmpWin.Draw(canvas);
+    canvas.KeepUnderBanner(m_Sys->m_ClearEfc.IsActive());
+    m_Sys->m_ClearEfc.Frame(canvas);
 }
 
 // Centred on the game area on every build, like the yes/no dialog.

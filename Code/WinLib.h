@@ -1,15 +1,18 @@
 #pragma once
 // The window facade: enters windows into the window manager, plain or modal,
-// raises the window layer, and opens, polls and closes the shared windows the
-// system object keeps (the message box, the yes/no dialog, the place slip).
-// Calls for a shared window that was never made are safe: the polls answer
-// "closed" or -1 and the closers do nothing.
+// raises the window layer, passes bitmap-framed windows to the bitmap-window
+// registry and draws them with one banner step into a canvas, and opens, polls
+// and closes the shared windows the system object keeps (the message box, the
+// yes/no dialog, the place slip). Calls for a shared window that was never made
+// are safe: the polls answer "closed" or -1 and the closers do nothing.
 #include <string>
 #include <vector>
 
 #include "Def.h"
 
 class Main;
+class CBmpWindow;
+class CDrawDisplay;
 class CWin_Base;
 
 class WinLib {
@@ -36,9 +39,22 @@ public:
     // window joins the modal list. The caller opens the window on the same tick.
     static void Entry(CWin_Base* win, bool modal);
     static void SetFocus(CWin_Base* win, bool focus);
+    // A bitmap-framed window becomes the bitmap registry's modal one; any other joins the
+    // window manager's modal list with that mask.
     static void SetModal(CWin_Base* win, bool mask = true);
     // With a click pending and no window in control under the pointer: ends the click, true.
     static bool IsClickNoActive();
+
+    // Registers the window, not as the modal one; nothing when already registered.
+    static void BmpEntry(CBmpWindow* win);
+    // Unregisters it; the registry is marked changed either way.
+    static void BmpDelete(const CBmpWindow* win);
+    // Marks the registry changed when the window is registered (shown or hidden).
+    static void BmpUpdate(const CBmpWindow* win);
+    // True while a banner runs, or when a registered window changed since it was last drawn.
+    static bool BmpIsUpdate();
+    // The registered bitmap windows, then one step of the banner, into the canvas.
+    static void BmpDraw(CDrawDisplay& canvas);
 
     // The shared message box, centred on the game area.
     static void CreateModalSlip(const Lines& lines);

@@ -4,7 +4,14 @@
 #include <cmath>
 
 #include "CBmpTable.h"
+#include "GameLib.h"
+#include "Main.h"
+#include "PlayerLib.h"
+#include "base/CBChrManage.h"
+#include "base/CBmpButton.h"
+#include "table/CEnemyTable.h"
 #include "LiquidLib.h"
+#include "WinLib.h"
 #include "platform/Renderer.h"
 
 namespace {
@@ -49,6 +56,15 @@ void CoveredSpan(double from, double length, int& start, int& count) {
     count = whole(from + length) - start;
 }
 
+// A drawn position in whole pixels, the fraction dropped toward zero. Positions
+// a million pixels off any canvas are held there, which keeps the depth keys in
+// 32 bits (and a broken position from being undefined).
+int Whole(double v) {
+    constexpr double FAR = 1000000;
+    if (!(v > -FAR)) return v != v ? 0 : -static_cast<int>(FAR);
+    return static_cast<int>(std::min(v, FAR));
+}
+
 }  // namespace
 
 CDrawDisplay::CDrawDisplay() : pf::BitmapNode(&m_Screen) {}
@@ -62,10 +78,15 @@ void CDrawDisplay::Create(CBmpTable* bmp, int width, int height) {
     ResetGamePass();
 }
 
+// The 292-pixel background starts at the game screen x, or further right so that it reaches
+// the canvas's right edge.
 void CDrawDisplay::ResetGamePass() {
-    m_nDrawBackX = 0;
+    m_nDrawBackX = GameLib::GetScreenX();
+    if (m_nWidth - m_nDrawBackX > GAME::BACK_SCREEN_WIDTH) m_nDrawBackX = m_nWidth - GAME::BACK_SCREEN_WIDTH;
     m_nStagePos = 0;
     m_aSort.clear();
+    m_bUnderBanner = false;
+    m_bFrozen = false;
 }
 
 void CDrawDisplay::SetPos(double px, double py) {
@@ -194,6 +215,55 @@ void CDrawDisplay::DrawTinted(const pf::Bitmap& bmp, int top, int w, int rows, d
     m_Screen.Draw(tinted, {1, 1, dx, dy}, {}, blend, &area, false);
 }
 
+// Rows by their index modulo 6: 0 slide in from the left, 3 from the right, 2
+// and 4 bring their halves from both sides (4 crossing), 5 close in over half the
+// width, and 1 opens from the centre. A half of an odd width leaves the middle
+// column to the right half.
+void CDrawDisplay::DrawChr_Line(int img, int pattern, int cx, int cy, int p) {
+    const int W = m_nWidth;
+    if (p == W) {
+        DrawChr(img, pattern, cx, cy);
+        return;
+    }
+    if (!m_pBmp || W <= 0) return;
+    const CBmpImage* image = m_pBmp->GetImage(img);
+    const int w = m_pBmp->GetImgWidth(img);
+    const int h = m_pBmp->GetImgHeight(img);
+    if (!image || w <= 0 || h <= 0 || pattern < 0 ||
+        static_cast<long long>(h) * pattern >= image->GetBitmap().Height())
+        return;
+    const int hw = w >> 1;
+    const int lw = w / 2;  // the left half; the right one starts at lw
+    const int r = (p < W ? p : 2 * W - p) * 100 / W;
+    const int q = w * r / 200;
+    const int top = cy - (h >> 1);
+    auto part = [&](int row, int sx, int width, int dx) {
+        if (width > 0) image->CopyTo(m_Screen, {sx, h * pattern + row, width, 1}, dx, top + row);
+    };
+    for (int i = 0; i < h; i++) {
+        switch (i % 6) {
+            case 0: part(i, 0, w, cx - hw - W + p); break;
+            case 1:
+                part(i, 0, q, cx - q);
+                part(i, w - q, q, cx);
+                break;
+            case 2:
+                part(i, 0, lw, cx - hw - W + p);
+                part(i, lw, w - lw, cx + W - p);
+                break;
+            case 3: part(i, 0, w, cx - hw + W - p); break;
+            case 4:
+                part(i, 0, lw, cx - hw + W - p);
+                part(i, lw, w - lw, cx - W + p);
+                break;
+            default:
+                part(i, 0, lw, cx - hw + ((p - W) >> 1));
+                part(i, lw, w - lw, cx + ((W - p) >> 1));
+                break;
+        }
+    }
+}
+
 void CDrawDisplay::DrawText(const std::string& text, int px, int py) {
     for (auto it = text.rbegin(); it != text.rend(); ++it) {
         char c = *it;
@@ -242,11 +312,157 @@ void CDrawDisplay::BackCapture(const pf::DisplayObject& stage) {
     pf::ColorTransform tint;
     tint.rMul = 0.2, tint.gMul = 0.4, tint.bMul = 0.7;
     const pf::Rect clip{0, 0, m_nWidth, m_nHeight - (band >> 1)};
+    const pf::Bitmap* shown = bitmap;
+    if (m_bUnderBanner) bitmap = &m_UnderBanner;
     pf::RenderTree(stage, m_pBack->m_Screen, m, tint, &clip, true);
+    bitmap = shown;
     WriteBack();
+    // The canvas now holds the capture: no banner on it, and the frozen picture to keep.
+    m_bUnderBanner = false;
+    m_bFrozen = false;
+}
+
+void CDrawDisplay::KeepUnderBanner(bool banner) {
+    m_bUnderBanner = banner;
+    if (banner) m_UnderBanner = m_Screen;
+}
+
+void CDrawDisplay::DisplayFrozen() {
+    if (!m_bFrozen) {
+        m_Frozen = m_bUnderBanner ? m_UnderBanner : m_Screen;
+        m_bFrozen = true;
+    }
+    m_Screen = m_Frozen;
+    WinLib::BmpDraw(*this);
 }
 
 void CDrawDisplay::WriteBack() {
     if (!m_pBack) return;
     m_Screen.CopyPixels(m_pBack->m_Screen, {0, 0, m_pBack->m_nWidth, m_pBack->m_nHeight}, 0, 0, true);
+}
+
+// ---- The game screen pass ----
+
+void CDrawDisplay::Display(CBChrManage& pool) {
+    m_nDispCount = (m_nDispCount + 1) % DISP_COUNT_MAX;
+    m_bFrozen = false;
+    const int sy = GameLib::GetScreenY();
+    DrawChr(Def::IMG_BATTLE_BACK, 0, m_nDrawBackX, sy, 100, 100, F_TOPLEFT);
+    DrawChr(Def::IMG_RAIL_START + m_nDispCount % Def::IMG_RAIL_COUNT, 0, LiquidLib::GetGameOffsetX(), RAIL_YPOS,
+            100, 100, F_TOPLEFT);
+    CreateSortTable(pool);
+    DrawSort(pool);
+    DrawChr(Def::IMG_BTN_BACK, 0, m_nDrawBackX, sy + GAME::BACK_SCREEN_HEIGHT, 100, 100, F_TOPLEFT);
+    if (Def::IsWeb()) DrawButtonInfo(pool);
+    DrawStatus(pool);
+    WinLib::BmpDraw(*this);
+}
+
+int CDrawDisplay::GetSortKey(const CBChrWork& actor) {
+    int d = Whole(actor.m_nDispY);
+    if (actor.GetFlag(Def::BCHR_UEKASANE)) d += 500;
+    if (actor.GetFlag(Def::BCHR_UEUEKASANE)) d += 50000;
+    if (actor.GetFlag(Def::BCHR_SITAKASANE)) d -= 50000;
+    return d * 1024 + actor.m_nWorkNo;
+}
+
+void CDrawDisplay::CreateSortTable(CBChrManage& pool, bool gameOffset) {
+    m_aSort.clear();
+    EntrySort(pool, 0, Def::MAX_BCHAR - 1, gameOffset);
+    std::sort(m_aSort.begin(), m_aSort.end());
+}
+
+// Every shadow is drawn here, before any actor.
+void CDrawDisplay::EntrySort(CBChrManage& pool, int first, int last, bool gameOffset) {
+    const int gx = gameOffset ? LiquidLib::GetGameOffsetX() : 0;
+    for (int no = first; no <= last; no++) {
+        CBChrWork* actor = pool.Get(no);
+        if (!actor || !actor->IsUse() || actor->GetFlag(Def::BCHR_NODISP)) continue;
+        actor->SetDispPos();
+        m_aSort.push_back(GetSortKey(*actor));
+        if (actor->GetFlag(Def::BCHR_SHADOW))
+            DrawChr(Def::IMG_SHADOW_S, 0, Whole(gx + actor->m_nDispX), Whole(actor->m_nDispY - 4));
+    }
+}
+
+// The pass lowers a shown HP bar's counter as the actor's own tick does, so a bar
+// set to 72 shows on 36 passes.
+void CDrawDisplay::DrawSort(CBChrManage& pool, bool gameOffset) {
+    const int gx = gameOffset ? LiquidLib::GetGameOffsetX() : 0;
+    for (int key : m_aSort) {
+        CBChrWork* actor = pool.Get(key & 1023);
+        if (!actor) continue;
+        int flags = 0;
+        if (actor->IsFlash()) flags |= F_FLASH;
+        if (actor->IsPoison()) flags |= F_POISON;
+        if (actor->GetFlag(Def::BCHR_ADD)) flags |= F_ADD;
+        const int y = Whole(actor->m_nDispY + actor->m_nOffsY);
+        const int x = Whole(gx + actor->m_nDispX);
+        DrawChr(actor->GetDisplayChrH(), actor->GetDisplayChrL(), x, y, 100, actor->m_nAlpha, flags);
+        if (actor->m_nHPCount > 0 && actor->m_nMaxHP > 0) {
+            actor->m_nHPCount--;
+            DrawBar(x - 16, y + 8, 32, 4, actor->m_nHP, actor->m_nMaxHP, Def::COLOR_YELLOW, Def::COLOR_RED);
+        }
+    }
+}
+
+// Each member's key hint sits left of, right of or below its skill button, by the ring
+// slot that the button occupies.
+void CDrawDisplay::DrawButtonInfo(CBChrManage&) {
+    if (!m_MenuSource) return;
+    const MenuHints hints = m_MenuSource();
+    if (!hints.buttons) return;
+    const int members = std::clamp(PlayerLib::GetJKCount(), 0, GAME::MAX_JK);
+    for (int i = 0; i < members; i++) {
+        const CBmpBtnObj* b = hints.buttons->GetButton(BTN_PL1_SKILL + i);
+        if (!b) continue;
+        const int k = (PLAYER_LIST[i] + hints.rotPos) & 3;
+        DrawChr(Def::IMG_KEY_ICON, 2 + i, b->GetDrawXPos() + SKILL_X[k], b->GetDrawYPos() + SKILL_Y[k], 100, 100,
+                F_TOPLEFT);
+    }
+}
+
+void CDrawDisplay::DrawStatus(CBChrManage&) {
+    const Main* sys = GameLib::GetSystem();
+    if (!sys) return;
+    const int sy = GameLib::GetScreenY();
+    // The status block stands on the phone layout's 450 pixels, centred on the web build.
+    const int ox = Def::IsWeb() ? (Def::SCR_WEB_WIDTH - Def::SCR_PHONE_WIDTH) >> 2 : -(LiquidLib::GetOffsetX() >> 1);
+    const int half = Def::SCR_PHONE_WIDTH / 2;
+    DrawBar(ox + ((half - GAME::PLAYER_HP_WIDTH) >> 1), sy + GAME::PLAYER_HP_YPOS, GAME::PLAYER_HP_WIDTH, 8,
+            sys->m_nPlayerHP, sys->m_nPlayerMaxHP, Def::COLOR_YELLOW, Def::COLOR_RED);
+
+    // The marker follows the stream's read position by at most one element a pass and
+    // jumps back at once when a stage starts again from 0.
+    if (CEnemyTable::GetStage() != GAME::TUTORIAL_STAGE) {
+        const int p = CEnemyTable::GetStagePos();
+        const int n = CEnemyTable::GetStageLength();
+        if (m_nStagePos < p) m_nStagePos++;
+        else if (m_nStagePos > p) m_nStagePos = p;
+        const int left = ox + ((half - GAME::STAGE_BAR_WIDTH) >> 1);
+        FillRect(left, 15, GAME::STAGE_BAR_WIDTH, 3, Def::COLOR_WHITE);
+        if (n > 0)
+            DrawChr(Def::IMG_STAGE_POINT, 0,
+                    left + static_cast<int>(static_cast<long long>(m_nStagePos) * GAME::STAGE_BAR_WIDTH / n), 10);
+    }
+
+    DrawGold();
+
+    // Potion timers from the bottom up: a lone attack potion stands where the gold one would.
+    int y = sy + GAME::PLAYER_HP_YPOS - 20;
+    const int x = ox + 10;
+    for (const auto& [frames, pattern] : {std::pair{sys->m_nItemGoldFrame, 0}, std::pair{sys->m_nItemPowerFrame, 1}}) {
+        if (frames <= 0) continue;
+        DrawChr(Def::IMG_POTION_ICON, pattern, x, y, 100, 100, F_TOPLEFT);
+        const int width = frames < 5 ? 20 * frames : GAME::ITEM_BAR_WIDTH;
+        DrawBar(x + 20, y + 5, width, 8, frames, GAME::ITEM_FRAME, Def::COLOR_CYAN, Def::COLOR_BLUE);
+        y -= 20;
+    }
+}
+
+// The gold in 3-digit groups with commas, then "G": characters the big digits all have.
+void CDrawDisplay::DrawGold() {
+    std::string text;
+    for (char16_t c : PlayerLib::GetGold().GetString()) text += c < 128 ? static_cast<char>(c) : ' ';
+    DrawText(text + "G", (LiquidLib::GetModelScreenWidth() >> 1) - 30, 225);
 }

@@ -3,15 +3,21 @@
 // with the pattern blitter and the rectangles, bars, big digits, window frames
 // and stage capture that every screen draws with.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Def.h"
+#include "GAME.h"
 #include "platform/Bitmap.h"
 #include "platform/Display.h"
 
 class CBmpTable;
+class CBChrManage;
+class CBChrWork;
+class CBmpButton;
 
 class CDrawDisplay : public pf::BitmapNode {
 public:
@@ -41,6 +47,24 @@ public:
     // The pass counter wraps here.
     static constexpr int DISP_COUNT_MAX = 10000000;
 
+    // The key hints of the game screen pass, by ring slot 0 to 3: their offsets from a
+    // skill button's canvas position, and the ring slot offset of party members 0 to 3.
+    static constexpr int SKILL_X[4] = {-10, 42, 42, -10};
+    static constexpr int SKILL_Y[4] = {0, 16, 32, 16};
+    static constexpr int PLAYER_LIST[4] = {0, 1, 3, 2};
+    // The control window's bitmap button of member 0's skill; members 1 to 3 follow.
+    static constexpr int BTN_PL1_SKILL = 5;
+    // The rail's top: the game area's half height less the rail's height.
+    static constexpr int RAIL_YPOS = (GAME::GAMEAREA_HEIGHT >> 1) - GAME::RAIL_HEIGHT;
+
+    // What the key hints read of the play scene's control window. The play scene sets the
+    // source; no source, or null buttons (no window, or it is closing or closed), no hints.
+    struct MenuHints {
+        const CBmpButton* buttons = nullptr;
+        int rotPos = 0;  // the ring position of the skill buttons
+    };
+    using MenuSource = std::function<MenuHints()>;
+
     CDrawDisplay();
 
     // Binds the image table and makes a fully transparent buffer of the size.
@@ -59,6 +83,9 @@ public:
     // The pattern blit: pattern `pattern` of image `img`, centred on (px, py)
     // unless F_TOPLEFT, at `scale` and `alpha` per cent, with the draw flags.
     void DrawChr(int img, int pattern, int px, int py, double scale = 100, int alpha = 100, int flags = 0);
+    // The banner's row-by-row blit of a pattern centred on (cx, cy): at progress p
+    // equal to the canvas width the assembled picture, below it rows sliding in.
+    void DrawChr_Line(int img, int pattern, int cx, int cy, int p);
     // Big digits, right-aligned: the last character's top-left corner is (px, py).
     void DrawText(const std::string& text, int px, int py);
     // A bitmap window's frame; the rectangle is in full-resolution game-area pixels.
@@ -66,10 +93,38 @@ public:
     // The mask image stretched over the whole canvas, under a modal window.
     void DrawWindowMask();
 
+    // The game screen pass, once per tick of the play scene's main, game-over and staff-roll
+    // modes: background, rail, shadows, actors by depth with their HP bars, button panel, key
+    // hints (web build), status, then the bitmap windows and one banner step. Never cleared.
+    void Display(CBChrManage& pool);
+    // Refreshes the drawn positions of the shown actors, draws their shadows and sorts their
+    // depth keys; with the game offset every x moves by the game x offset.
+    void CreateSortTable(CBChrManage& pool, bool gameOffset = true);
+    void EntrySort(CBChrManage& pool, int first, int last, bool gameOffset = true);
+    // The actors of the key list, back to front, each with its small HP bar while shown.
+    void DrawSort(CBChrManage& pool, bool gameOffset = true);
+    void DrawButtonInfo(CBChrManage& pool);
+    void DrawStatus(CBChrManage& pool);
+    void DrawGold();
+    void SetMenuSource(MenuSource source) { m_MenuSource = std::move(source); }
+    // (y + 500 on top + 50000 on the very top - 50000 underneath) x 1024 + slot, with y
+    // truncated toward zero; the low 10 bits give the slot back.
+    static int GetSortKey(const CBChrWork& actor);
+
     void CreateBack();
     // The whole stage, tinted and halved, into the back canvas, then onto this canvas.
+    // A banner on this canvas is left out: the stage shows the canvas as it was under it.
     void BackCapture(const pf::DisplayObject& stage);
     void WriteBack();
+
+    // Called between the bitmap windows and the banner step: with a banner running the
+    // canvas is kept as it is now, so a capture or a frozen picture shows no banner.
+    void KeepUnderBanner(bool banner);
+    // The play scene's pause and ending modes: the frozen picture, then the bitmap windows
+    // and one banner step over it. Redrawing the frozen picture every tick keeps a shrinking
+    // banner or a closing window from leaving trails. The picture is the canvas as the
+    // last game pass (or the modal dialog's capture) left it, without its banner.
+    void DisplayFrozen();
 
     CBmpTable* m_pBmp = nullptr;
     pf::Bitmap m_Screen;
@@ -80,6 +135,13 @@ public:
     int m_nDrawBackX = 0;
     int m_nStagePos = 0;
     std::vector<int> m_aSort;
+    // The canvas under the banner step that it shows, while m_bUnderBanner.
+    pf::Bitmap m_UnderBanner;
+    bool m_bUnderBanner = false;
+    // The picture of the frozen modes, kept from their first tick.
+    pf::Bitmap m_Frozen;
+    bool m_bFrozen = false;
+    MenuSource m_MenuSource;
 
 private:
     // The flags that leave the plain copy for the transformed draw.

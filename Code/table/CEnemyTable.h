@@ -12,7 +12,10 @@ public:
     // 0 to 11 on the stages, TUTORIAL_STAGE (12) on the tutorial.
     static int GetStage() { return m_nStage; }
     static int GetStagePos() { return m_nPtr; }
+    // Elements of the current stage's command stream, always above 0.
+    static int GetStageLength() { return m_nLength; }
 
     static inline int m_nStage = 0;
     static inline int m_nPtr = 0;
+    static inline int m_nLength = 1;
 };

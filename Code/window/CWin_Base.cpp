@@ -9,6 +9,8 @@
 #include "LiquidLib.h"
 #include "Main.h"
 #include "MouseLib.h"
+#include "WinLib.h"
+#include "base/CBmpButton.h"
 #include "base/CButtonManage.h"
 #include "platform/Platform.h"
 #include "window/CWinManageBase.h"
@@ -23,7 +25,10 @@ int Between(int from, int to, int count, int steps) {
 // The frame lies below everything the window adds later: texts and button sprites.
 CWin_Base::CWin_Base() { AddChild(&m_Graphics); }
 
-CWin_Base::~CWin_Base() = default;
+// A window that goes while registered leaves no stale record behind in the bitmap-window layer.
+CWin_Base::~CWin_Base() {
+    if (GetFlag(F_BMPFRAME)) DeleteBmpFrame();
+}
 
 // ---- States ----
 
@@ -124,7 +129,10 @@ bool CWin_Base::_Move() {
             break;
     }
     // A hidden window keeps its last pushed button.
-    if (m_bShow && m_Button) m_nPushButton = m_Button->Frame();
+    if (m_bShow) {
+        if (m_Button) m_nPushButton = m_Button->Frame();
+        if (m_BmpButton) m_nPushButton = m_BmpButton->Frame();
+    }
     Frame();
     m_nOldMouseX = GetMouseX();
     m_nOldMouseY = GetMouseY();
@@ -137,7 +145,7 @@ void CWin_Base::SetShow(bool show) {
     m_bShow = show;
     visible = show;
     if (!show && m_Button) m_Button->CancelPress();
-    BmpUpdate();
+    WinLib::BmpUpdate(this);
 }
 
 void CWin_Base::SetUse(bool use) {
@@ -232,20 +240,15 @@ bool CWin_Base::DrawFrame(pf::Shape& g) {
 
 void CWin_Base::SetBmpWindow() {
     SetFlag(F_BMPFRAME);
-    BmpEntry();
+    WinLib::BmpEntry(this);
 }
 
 void CWin_Base::ResetBmpWindow() {
     ResetFlag(F_BMPFRAME);
-    BmpDelete();
+    WinLib::BmpDelete(this);
 }
 
-void CWin_Base::DeleteBmpFrame() { BmpDelete(); }
-
-// The bitmap-window layer arrives with its own subsystem.
-void CWin_Base::BmpEntry() {}
-void CWin_Base::BmpDelete() {}
-void CWin_Base::BmpUpdate() {}
+void CWin_Base::DeleteBmpFrame() { WinLib::BmpDelete(this); }
 
 // ---- Text colour ----
 
@@ -342,7 +345,12 @@ void CWin_Base::ClearKey() {
 
 bool CWin_Base::IsCtrlButton(int id) const { return m_Button && m_Button->IsUseButton(id); }
 
-int CWin_Base::GetMouseButton() const { return m_Button ? m_Button->GetMousePos() : -1; }
+int CWin_Base::GetBmpPushButton() const { return m_BmpButton ? m_BmpButton->GetSelect() : -1; }
+
+int CWin_Base::GetMouseButton() const {
+    if (m_BmpButton) return m_BmpButton->GetMousePos();
+    return m_Button ? m_Button->GetMousePos() : -1;
+}
 
 bool CWin_Base::IsDownButton(int id) const { return m_Button && m_Button->IsDown(id); }
 

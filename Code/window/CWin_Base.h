@@ -8,15 +8,17 @@
 #include <span>
 #include <string_view>
 
+#include "base/CBmpWindow.h"
 #include "platform/Display.h"
 #include "window/CTextSprite.h"
 
 class Main;
+class CBmpButton;
 class CButtonManage;
 class CChrWork;
 class CWinManageBase;
 
-class CWin_Base : public CTextSprite {
+class CWin_Base : public CTextSprite, public CBmpWindow {
 public:
     // States.
     static constexpr int MODE_NONE = 0;       // closed
@@ -158,7 +160,7 @@ public:
 
     // ---- Show, use and focus ----
     void SetShow(bool show);
-    bool IsShow() const { return m_bShow; }
+    bool IsShow() const override { return m_bShow; }
     void SetUse(bool use);
     bool IsNoUse() const { return GetFlag(F_NO_USE); }
     bool IsControl() const;
@@ -207,6 +209,8 @@ public:
     // Ends the pending click; every held key reads as used until it is released.
     void ClearKey();
     int GetPushButton() const { return m_nPushButton; }
+    // The bitmap buttons' selection of the last poll; -1 without them.
+    int GetBmpPushButton() const;
     void ResetPushButton() { m_nPushButton = PUSHBUTTON_NONE; }
     void InitControl() { _InitControl(); }
     // The sprite button exists, is usable and shown; false without a button pool.
@@ -275,6 +279,10 @@ public:
     void SetButtonPos(int slot, double x, double y, int mode);
     CButtonManage* GetButton() const { return m_Button.get(); }
 
+    // ---- What the bitmap-window layer reads ----
+    BmpRect GetBmpRect() const override { return {m_nPosX, m_nPosY, m_nWidth, m_nHeight}; }
+    CBmpButton* GetBmpButton() const override { return m_BmpButton.get(); }
+
     // ---- Layout: arrangement ----
     void SetArrange(std::span<const Arrange> rows);
     void SetArrange_TextOffset(double x, double y);
@@ -310,6 +318,8 @@ public:
     int m_nPushButton = PUSHBUTTON_NONE;
     int m_nTextSize = FONT_SIZE;
     bool m_bDefaultFont = false;
+    // Canvas-drawn buttons; only a window that makes them in its constructor has them.
+    std::unique_ptr<CBmpButton> m_BmpButton;
     int m_nOldXPos = 0, m_nOldYPos = 0, m_nOldWidth = -1, m_nOldHeight = -1;
     double m_nSA_OffsX = 0, m_nSA_OffsY = 0;
     // The side scroll bar of a list window; no window of this game has one.
@@ -325,10 +335,6 @@ protected:
     bool GetArrangeTextPos(const Arrange& row, double& x, double& y) const;
     // The alignment bits of a button row; kinds not listed are left and top.
     static int GetArrangeButtonAlign(int kind);
-    // The bitmap-window layer: register, unregister, and report a change of showing.
-    void BmpEntry();
-    void BmpDelete();
-    void BmpUpdate();
 
     // The window's own vector surface, below its texts and buttons.
     pf::Shape m_Graphics;

@@ -244,9 +244,28 @@ void PaintCubeMark(Canvas& c, const Cell& cell) {
     c.Line(14, 17, 19, 8, 2.2, Rgb(80, 230, 110));
 }
 
+// The big digits are pixel art: squeezed font glyphs made 5, 6 and G look alike
+// at this size. Each glyph is 9 x 11 cells, every row drawn two pixels high.
+namespace {
+constexpr int kDigitRows = 11;
+const char* const kDigitArt[12][kDigitRows] = {
+    {"..#####..", ".##...##.", "##.....##", "##....###", "##...#.##", "##..#..##", "##.#...##", "###....##", "##.....##", ".##...##.", "..#####.."},
+    {"....##...", "...###...", "..####...", "....##...", "....##...", "....##...", "....##...", "....##...", "....##...", "....##...", "..######."},
+    {"..#####..", ".##...##.", "##.....##", ".......##", "......##.", ".....##..", "....##...", "...##....", "..##.....", ".##......", "#########"},
+    {"..#####..", ".##...##.", ".......##", ".......##", "......##.", "...####..", "......##.", ".......##", ".......##", ".##...##.", "..#####.."},
+    {".....###.", "....####.", "...##.##.", "..##..##.", ".##...##.", "##....##.", "#########", "......##.", "......##.", "......##.", "......##."},
+    {"#########", "##.......", "##.......", "##.#####.", "###...##.", ".......##", ".......##", ".......##", "##.....##", ".##...##.", "..#####.."},
+    {"...####..", "..##.....", ".##......", "##.......", "##.#####.", "###...##.", "##.....##", "##.....##", "##.....##", ".##...##.", "..#####.."},
+    {"#########", ".......##", "......##.", "......##.", ".....##..", ".....##..", "....##...", "....##...", "...##....", "...##....", "...##...."},
+    {"..#####..", ".##...##.", "##.....##", ".##...##.", "..#####..", ".##...##.", "##.....##", "##.....##", "##.....##", ".##...##.", "..#####.."},
+    {"..#####..", ".##...##.", "##.....##", "##.....##", "##.....##", ".##...###", ".#####.##", ".......##", "......##.", ".....##..", "..####..."},
+    {},  // the comma is drawn on its own
+    {"..#####..", ".##...##.", "##.......", "##.......", "##.......", "##..#####", "##.....##", "##.....##", "##.....##", ".##...###", "..####.##"},
+};
+}  // namespace
+
 void PaintBigDigits(Canvas& c, const Cell& cell) {
-    // "0"-"9", "," and "G" in the game font, gold with a dark outline.
-    static const char* const kChars[12] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", "G"};
+    // "0"-"9", "," and "G", gold with a dark outline.
     auto fill = [](int y) { return Mix(Rgb(255, 250, 210), Rgb(255, 180, 40), std::clamp((y - 4) / 20.0, 0.0, 1.0)); };
     if (cell.pattern == 10) {
         // The comma is drawn by hand: its ink must stay in the cell's three rightmost columns,
@@ -260,26 +279,25 @@ void PaintBigDigits(Canvas& c, const Cell& cell) {
         for (int row = 1; row < 4; ++row) c.Set(9, 19 + row, fill(19 + row));
         return;
     }
-    TextStyle s;
-    s.size = 30;
-    s.stretchX = 0.6;
-    s.bold = true;
-    s.color = kWhite;
-    s.outline = kInk;
-    s.outlineWidth = 1;
-    Canvas glyph(40, 40);
-    cell.font.Draw(glyph, kChars[cell.pattern], 8, 1, s);
-    glyph.Harden();
-    int x0 = 40, x1 = -1;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
-            if (glyph.Get(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x);
-    if (x1 < 0) return;
-    int dx = (11 - (x1 - x0 + 1)) / 2 - x0;
-    // Shade the fill from light at the top to gold at the bottom.
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
-            if (uint32_t p = glyph.Get(x, y)) c.Set(x + dx, y - 1, (p & 0xFFFFFF) == (kInk & 0xFFFFFF) ? p : fill(y));
+    constexpr int kW = 11, kH = 28, kLeft = 1, kTop = 3;
+    bool ink[kH][kW] = {};
+    for (int row = 0; row < kDigitRows; ++row)
+        for (int col = 0; col < 9; ++col)
+            if (kDigitArt[cell.pattern][row][col] == '#') ink[kTop + 2 * row][kLeft + col] = ink[kTop + 2 * row + 1][kLeft + col] = true;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            if (ink[y][x]) {
+                c.Set(x, y, fill(y));
+                continue;
+            }
+            bool edge = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int ny = y + dy, nx = x + dx;
+                    edge = edge || (ny >= 0 && ny < kH && nx >= 0 && nx < kW && ink[ny][nx]);
+                }
+            if (edge) c.Set(x, y, kInk);
+        }
 }
 
 void PaintLevelCell(Canvas& c, const Cell& cell) {

@@ -1,9 +1,8 @@
 // The window kit on the headless host: a full-screen window with Japanese and
 // English texts and a button of every kind is opened over the title, tapped
-// through, written to a PNG and closed.
+// through, written to window_kit_web.png or window_kit_android.png and closed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "CChrPrm.h"
@@ -148,7 +147,8 @@ TEST_P(WindowKitRun, OpenTapThroughAndCloseAWindowOfEveryButtonKind) {
 
     const pf::Bitmap frame = host->Frame();
     const std::string name = std::string("window_kit_") + (Def::IsWeb() ? "web" : "android") + ".png";
-    ASSERT_TRUE(pf::HeadlessHost::WritePng(frame, (std::filesystem::temp_directory_path() / name).string()));
+    ASSERT_TRUE(pf::HeadlessHost::WritePng(frame, name));
+    ::testing::Test::RecordProperty("picture", name);
     // The yellow title line and the white texts show, in full colour since the window has focus.
     const pf::TextField* title = win.GetTextField(DemoWin::TEXT_JP_TITLE);
     int yellow = 0, white = 0;

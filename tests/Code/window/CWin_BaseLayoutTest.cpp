@@ -13,6 +13,12 @@ namespace {
 class LayoutWin : public CWin_Base {
 public:
     explicit LayoutWin(int textSize = FONT_SIZE) { m_nTextSize = textSize; }
+    // Final rectangle 20, 30, 400 x 300 (body at 28, 38), with a pool and lines.
+    void OpenPlain(Main* sys, int buttons, int lines) {
+        _DefaultOpenPixel(sys, 20, 30, 400, 300, MODE_LT, 0);
+        InitButton(buttons);
+        _CreateText(lines, ALIGN_LEFT);
+    }
     using CWin_Base::m_Graphics;
 };
 
@@ -116,10 +122,7 @@ TEST_F(Layout, TextLinesStandOnTheGridBelowTheBand) {
 TEST_F(Layout, ButtonsAndCaptionsFromAnArrangementTable) {
     StartGame(pf::Mode::Web);
     LayoutWin w;
-    // Final rectangle 20, 30, 400 x 300: body at 28, 38.
-    w._DefaultOpenPixel(&sys(), 20, 30, 400, 300, CWin_Base::MODE_LT, 0);
-    w.InitButton(8);
-    w._CreateText(8, CTextSprite::ALIGN_LEFT);
+    w.OpenPlain(&sys(), 8, 8);
     using A = CWin_Base::Arrange;
     const A rows[] = {
         // kind                    id  content                   x                        y
@@ -163,9 +166,7 @@ TEST_F(Layout, ButtonsAndCaptionsFromAnArrangementTable) {
 TEST_F(Layout, ARowWithoutASpriteHidesItsSlotAndAnotherTablePutsItBack) {
     StartGame(pf::Mode::Web);
     LayoutWin w;
-    w._DefaultOpenPixel(&sys(), 20, 30, 400, 300, CWin_Base::MODE_LT, 0);
-    w.InitButton(2);
-    w._CreateText(1, CTextSprite::ALIGN_LEFT);
+    w.OpenPlain(&sys(), 2, 1);
     using A = CWin_Base::Arrange;
     const A page1[] = {{CWin_Base::LT_BUTTON_R, 1, CChrPrm::PRM_BTN_RIGHT, 0, 0}};
     const A page2[] = {{CWin_Base::LT_BUTTON_R, 1, -1, 0, 0}};

@@ -5,6 +5,7 @@
 #include "CChrPrm.h"
 #include "MouseLib.h"
 #include "Code/window/WindowFixture.h"
+#include "base/CBmpButton.h"
 #include "base/CButtonManage.h"
 #include "game/CChrWork.h"
 
@@ -315,6 +316,57 @@ TEST_F(WinBase, OpeningEndsThePendingClickAndSetsHeldKeysAside) {
     KeyUp(CBaseSystem::KEYCODE_ENTER);
     PressKey(CBaseSystem::KEYCODE_ENTER);
     EXPECT_EQ(w.oks, 1);
+}
+
+TEST_F(WinBase, ABitmapFramedWindowIsInTheBitmapLayerUntilItHasClosed) {
+    StartGame(pf::Mode::Web);
+    TestWin w;
+    Tick();
+    w.Open(&sys(), 100, 200, 301, 151);
+    w.SetBmpWindow();
+    driver.Entry(w);
+    driver.Frame();
+    CBmpWinManage& layer = sys().m_BmpWin;
+    EXPECT_TRUE(layer.IsExist(&w));
+    EXPECT_EQ(w.GetBmpRect(), (CBmpWindow::BmpRect{200, 250, 100, 50}));  // the animated rectangle
+    Step(3);
+    EXPECT_TRUE(w.GetGraphics().rects.empty());  // the layer draws the frame, not the window
+    layer.Updated();
+    w.SetShow(false);
+    EXPECT_TRUE(layer.IsUpdate());
+    w.SetShow(true);
+    w._Close();
+    Step(3);
+    EXPECT_FALSE(layer.IsExist(&w));
+    EXPECT_TRUE(w.GetFlag(CWin_Base::F_BMPFRAME));  // the flag carries over to the next opening
+    w.Open(&sys(), 100, 200, 301, 151);
+    w.ResetBmpWindow();
+    EXPECT_FALSE(w.GetFlag(CWin_Base::F_BMPFRAME));
+}
+
+TEST_F(WinBase, BitmapButtonsAreThePushedButtonOfTheWindow) {
+    StartGame(pf::Mode::Web);
+    TestWin w;
+    // Index 2, past the ids the window's own logic reads for its OK and close buttons.
+    const CBmpButton::Row rows[] = {
+        {CBmpButton::ALGO_NONE, -1, 0, 0, 0},
+        {CBmpButton::ALGO_NONE, -1, 0, 0, 0},
+        {CBmpButton::ALGO_BUTTON, 14, 0, 400, 500},
+    };
+    w.m_BmpButton = std::make_unique<CBmpButton>();
+    w.m_BmpButton->Create(rows);
+    OpenAndMove(w, 10, 10, 200, 200);
+    Step(3);
+    Tap(420, 520);
+    std::vector<int> pushed;
+    for (int i = 0; i < 3; i++) {
+        Step();
+        pushed.push_back(w.GetPushButton());
+    }
+    // Seen on one poll, reported on the next.
+    EXPECT_EQ(pushed, (std::vector<int>{-1, 2, -1}));
+    EXPECT_EQ(w.GetBmpPushButton(), -1);
+    EXPECT_EQ(w.GetBmpButton(), w.m_BmpButton.get());
 }
 
 // Confirm, cancel and click from keys and the pointer on every build.
