@@ -11,6 +11,7 @@
 #include "Main.h"
 #include "UTF8.h"
 #include "WinLib.h"
+#include "base/CBmpWallLq.h"
 #include "base/CButtonManage.h"
 #include "entry/Entry.h"
 #include "game/CChrWork.h"
@@ -84,12 +85,14 @@ TEST_P(YesNoRun, AQuestionOverAnotherWindowIsAnsweredAndTheWindowComesBack) {
     EXPECT_GT(CountFill(host->Frame(), note), 1000);
 
     const size_t from = pf::Get().trace.Lines().size();
-    // Outlined, so the frame shows on the screen without the canvas layer.
+    // Outlined: nothing in this build sets the canvas to its double scale yet, which a
+    // frame drawn into the canvas needs to stand where the dialog is.
     WinLib::OpenYesNoWindow(UTF8::DELETE_MESSAGE[GetParam() == pf::Mode::Web ? 1 : 0]);
     CWin_SysYesNo& dialog = *sys.m_winYesNo;
     host->Step(4);
     ASSERT_TRUE(dialog.IsOpened());
     EXPECT_TRUE(manager.IsMask());
+    EXPECT_TRUE(sys.m_WallPaper.IsCapture());
     EXPECT_FALSE(note.IsShow());
     const pf::Bitmap asking = host->Frame();
     Shot("2_question");
@@ -112,6 +115,7 @@ TEST_P(YesNoRun, AQuestionOverAnotherWindowIsAnsweredAndTheWindowComesBack) {
     EXPECT_FALSE(note.IsShow());  // still frozen while the dialog shrinks
     host->Step();
     EXPECT_TRUE(note.IsShow());
+    EXPECT_FALSE(sys.m_WallPaper.IsCapture());
     EXPECT_FALSE(manager.IsEntry(&dialog));
     host->Step();
     const pf::Bitmap after = host->Frame();
