@@ -35,6 +35,10 @@
 #include "table/CEnemyTable.h"
 #include "table/EventTable.h"
 #include "sound/CSoundList.h"
+#include "window/CWinManage.h"
+#include "window/CWin_Box.h"
+#include "window/CWin_Slip.h"
+#include "window/CWin_SysYesNo.h"
 
 namespace {
 // A link box is active while its width is above 0; its left and top edges are inside, the right and bottom ones not.
@@ -266,18 +270,22 @@ void Main::CreateLoadBar() {
 }
 
 // The window manager, on the stage above the bar.
-void Main::CreateWindowManager() { StepLog::Mark("window manager"); }
+void Main::CreateWindowManager() {
+    StepLog::Mark("window manager");
+    m_Window = std::make_unique<CWinManage>();
+    m_Window->Create(this);
+    if (m_Parent) m_Parent->AddChild(m_Window.get());
+}
 
 void Main::CreateBmpWindows() {
     StepLog::Mark("bitmap windows");
     m_BmpWin.Init();
 }
 
-// The screen fade and the white fade. Their overlays belong on the window layer; until the
-// window manager exists they go on the stage, which the window layer will cover.
+// The screen fade and the white fade, overlays on the window layer.
 void Main::CreateFades() {
     StepLog::Mark("fades");
-    pf::Container* layer = m_Parent;
+    pf::Container* layer = m_Window ? static_cast<pf::Container*>(m_Window.get()) : m_Parent;
     m_Fade = std::make_unique<CFade>();
     m_Fade->Create(layer, CChrPrm::PRM_FADE);
     m_WFade = std::make_unique<CFade>();
@@ -416,7 +424,10 @@ void Main::MoveChar() {
     if (m_Char) m_Char->Move();
 }
 
-void Main::FrameWindow() { StepLog::Mark("window manager"); }
+void Main::FrameWindow() {
+    StepLog::Mark("window manager");
+    if (m_Window) m_Window->Frame();
+}
 
 void Main::SetDispTopChar() {
     StepLog::Mark("sprites on top");
@@ -555,4 +566,35 @@ void Main::TweetMessage() { DefLib::SendTwitter(GetTweetMessage()); }
 
 void Main::GotoAdvertise() {
     DefLib::JumpURL(AD_URL_TABLE[LinkLanguage(m_Config)][LinkBuild()]);
+}
+
+// ---- Windows ----
+
+void Main::EntryWindow(CWin_Base* win) {
+    if (!win || !m_Window) return;
+    m_Window->Entry(win);
+    win->SetFocus();
+}
+
+void Main::ReleaseWindow(CWin_Base* win) {
+    if (m_Window) m_Window->Release(win);
+}
+
+void Main::OpenYesNoWindow(bool canvasDrawn, const std::vector<std::u16string>& lines, bool modal, int extraButton,
+                           int extraX, int extraY, const std::vector<std::u16string>* extra) {
+    if (!m_winYesNo) m_winYesNo = std::make_unique<CWin_SysYesNo>();
+    CWin_SysYesNo& win = *m_winYesNo;
+    WinLib::Entry(&win, modal);
+    if (canvasDrawn)
+        win.SetBmpWindow();
+    else
+        win.ResetBmpWindow();
+    win.Open(this, lines, LiquidLib::GetCenterWidth(), LiquidLib::GetCenterHeight(), extra);
+    if (extraButton != -1) win.AddButton(extraButton, extraX, extraY);
+}
+
+int Main::GetYesNoWindowButton() const { return m_winYesNo ? m_winYesNo->GetDecide() : CWin_SysYesNo::RES_NONE; }
+
+void Main::CloseYesNoWindow() {
+    if (m_winYesNo) m_winYesNo->Close();
 }

@@ -19,6 +19,11 @@
 #include "game/CClearEffect.h"
 
 class CAdView;
+class CWinManage;
+class CWin_Base;
+class CWin_Box;
+class CWin_Slip;
+class CWin_SysYesNo;
 class CScenaManage;
 class CScena_Title;
 class CScena_SubFrame;
@@ -95,9 +100,17 @@ public:
     void GotoAdvertise();
     void GotoTopAdvertise() { GotoAdvertise(); }
 
-    // The shared yes/no dialog, which the window kit makes on first use.
-    int GetYesNoWindowButton() const { return -1; }
-    void CloseYesNoWindow() {}
+    // Windows: registered on top of the window manager, with focus.
+    void EntryWindow(CWin_Base* win);
+    void ReleaseWindow(CWin_Base* win);
+    // The shared yes/no dialog, made on first use, entered (modal or not), framed in the
+    // canvas or as a vector outline, opened on the centre of the game area.
+    void OpenYesNoWindow(bool canvasDrawn, const std::vector<std::u16string>& lines, bool modal = true,
+                         int extraButton = -1, int extraX = 0, int extraY = 0,
+                         const std::vector<std::u16string>* extra = nullptr);
+    // -1 while the dialog was never made or has no answer; 0 yes, 1 no.
+    int GetYesNoWindowButton() const;
+    void CloseYesNoWindow();
 
     std::unique_ptr<CScenaManage> m_Scena;
     std::unique_ptr<CScena_Title> m_Scena_Title;
@@ -120,6 +133,13 @@ public:
     // The start-up load queue and its progress bar.
     std::unique_ptr<CLoadManage> m_Load;
     std::unique_ptr<CLoadBar> m_Bar;
+
+    // The window layer, on the stage above the bar; the fades live in it.
+    std::unique_ptr<CWinManage> m_Window;
+    // The shared windows, null until first use.
+    std::unique_ptr<CWin_SysYesNo> m_winYesNo;
+    std::unique_ptr<CWin_Box> m_winModalBox;
+    std::unique_ptr<CWin_Slip> m_winPlace;
 
     // The screen layer with the main screen canvas; sized once the load is done.
     CBmpWallLq m_WallPaper;

@@ -1,6 +1,51 @@
 #include "WinLib.h"
 
+#include <memory>
+
+#include "LiquidLib.h"
+#include "base/CBmpWinManage.h"
 #include "Main.h"
+#include "MouseLib.h"
+#include "window/CWinManage.h"
+#include "window/CWin_Box.h"
+#include "window/CWin_Slip.h"
+#include "window/CWin_SysYesNo.h"
+
+void WinLib::Top() {
+    if (m_Sys && m_Sys->m_Parent && m_Sys->m_Window) m_Sys->m_Parent->AddChild(m_Sys->m_Window.get());
+}
+
+void WinLib::Entry(CWin_Base* win, bool modal) {
+    if (!m_Sys || !m_Sys->m_Window || !win) return;
+    CWinManage& manager = *m_Sys->m_Window;
+    if (modal) manager.ScreenCapture(win);
+    m_Sys->EntryWindow(win);
+    if (modal) manager.SetModal(win, true);
+}
+
+void WinLib::SetFocus(CWin_Base* win, bool focus) {
+    if (!win) return;
+    if (!focus) {
+        win->SetFlag(CWin_Base::F_NO_USE);
+        return;
+    }
+    win->ResetFlag(CWin_Base::F_NO_USE);
+    if (m_Sys && m_Sys->m_Window) m_Sys->m_Window->SetFocus(win);
+}
+
+void WinLib::SetModal(CWin_Base* win, bool mask) {
+    if (!m_Sys || !win) return;
+    if (win->GetFlag(CWin_Base::F_BMPFRAME))
+        m_Sys->m_BmpWin.SetModal(win);
+    else if (m_Sys->m_Window)
+        m_Sys->m_Window->SetModal(win, mask);
+}
+
+bool WinLib::IsClickNoActive() {
+    if (!m_Sys || !m_Sys->m_Window || m_Sys->m_Window->IsMouseActiveWindow() || !MouseLib::IsClick()) return false;
+    MouseLib::EndClick();
+    return true;
+}
 
 void WinLib::BmpEntry(CBmpWindow* win) {
     if (m_Sys) m_Sys->m_BmpWin.Entry(win, false);
@@ -24,4 +69,71 @@ void WinLib::BmpDraw(CDrawDisplay& canvas) {
     m_Sys->m_BmpWin.Draw(canvas);
     canvas.KeepUnderBanner(m_Sys->m_ClearEfc.IsActive());
     m_Sys->m_ClearEfc.Frame(canvas);
+}
+
+// Centred on the game area on every build, like the yes/no dialog.
+void WinLib::OpenBox(const Lines& lines, bool bmpFrame, bool modal) {
+    if (!m_Sys) return;
+    if (!m_Sys->m_winModalBox) m_Sys->m_winModalBox = std::make_unique<CWin_Box>();
+    CWin_Box& box = *m_Sys->m_winModalBox;
+    if (bmpFrame)
+        box.SetBmpWindow();
+    else
+        box.ResetBmpWindow();
+    Entry(&box, modal);
+    box.Open(m_Sys, lines, LiquidLib::GetCenterWidth(), LiquidLib::GetCenterHeight());
+}
+
+void WinLib::CreateModalSlip(const Lines& lines) { OpenBox(lines, true, true); }
+void WinLib::CreateSlip(const Lines& lines, bool bmpFrame) { OpenBox(lines, bmpFrame, false); }
+
+bool WinLib::IsCloseSlip() { return !m_Sys || !m_Sys->m_winModalBox || m_Sys->m_winModalBox->IsClose(); }
+
+void WinLib::OpenPlace(const std::u16string& text) {
+    if (!m_Sys) return;
+    if (!m_Sys->m_winPlace) m_Sys->m_winPlace = std::make_unique<CWin_Slip>();
+    CWin_Slip& slip = *m_Sys->m_winPlace;
+    if (slip.IsOpen()) slip.Delete();
+    slip.Open(m_Sys, CWin_Base::MODE_CENTER, PLACE_XPOS, PLACE_YPOS, PLACE_COLUMNS, 1, CWin_Base::ALIGN_CENTER);
+    m_Sys->EntryWindow(&slip);
+    slip.SetText(0, text);
+    slip.SetTimer(PLACE_TIME);
+}
+
+void WinLib::OpenSlip(const std::u16string& text, int y, int timer, bool bmpFrame) {
+    if (!m_Sys) return;
+    if (!m_Sys->m_winPlace) m_Sys->m_winPlace = std::make_unique<CWin_Slip>();
+    CWin_Slip& slip = *m_Sys->m_winPlace;
+    if (slip.IsOpen()) slip.Delete();
+    if (bmpFrame)
+        slip.SetBmpWindow();
+    else
+        slip.ResetBmpWindow();
+    slip.Open(m_Sys, CWin_Base::MODE_CENTER, PLACE_XPOS, y, static_cast<int>(text.size()), 1,
+              CWin_Base::ALIGN_CENTER);
+    m_Sys->EntryWindow(&slip);
+    slip.SetText(0, text);
+    slip.SetTimer(timer);
+}
+
+void WinLib::CloseSlip() {
+    if (m_Sys && m_Sys->m_winPlace && m_Sys->m_winPlace->IsOpen()) m_Sys->m_winPlace->Close();
+}
+
+void WinLib::DeletePlace() {
+    if (m_Sys && m_Sys->m_winPlace && m_Sys->m_winPlace->IsOpen()) m_Sys->m_winPlace->Delete();
+}
+
+void WinLib::OpenYesNoWindowBmp(const Lines& lines, bool modal, int button, int x, int y, const Lines* captions) {
+    if (m_Sys) m_Sys->OpenYesNoWindow(true, lines, modal, button, x, y, captions);
+}
+
+void WinLib::OpenYesNoWindow(const Lines& lines, bool modal, int button, int x, int y, const Lines* captions) {
+    if (m_Sys) m_Sys->OpenYesNoWindow(false, lines, modal, button, x, y, captions);
+}
+
+int WinLib::GetYesNoWindowButton() { return m_Sys ? m_Sys->GetYesNoWindowButton() : CWin_SysYesNo::RES_NONE; }
+
+void WinLib::CloseYesNoWindow() {
+    if (m_Sys) m_Sys->CloseYesNoWindow();
 }

@@ -12,6 +12,7 @@
 #include "WinLib.h"
 #include "base/CBmpButton.h"
 #include "base/CButtonManage.h"
+#include "platform/Platform.h"
 #include "window/CWinManageBase.h"
 
 namespace {
@@ -44,6 +45,7 @@ void CWin_Base::_Open(int srcX, int srcY, int dstX, int dstY) {
     m_nWidth = 0;
     m_nHeight = 0;
     m_nCount = 0;
+    pf::Get().trace.Line("window", std::string(GetName()) + " open");
     if (m_nSe != SE_NONE) DefLib::PlaySound(m_nSe);
 }
 
@@ -53,6 +55,7 @@ void CWin_Base::_Close() {
     if (m_nMode == MODE_CLOSE || m_nMode == MODE_NONE) return;
     m_nCount = m_nMode == MODE_OPEN ? m_nCount : m_nMoveCount;
     m_nMode = MODE_CLOSE;
+    pf::Get().trace.Line("window", std::string(GetName()) + " close");
     ReleaseText();
     if (m_nSe != SE_NONE) DefLib::PlaySound(m_nSe);
     ReleaseButton();

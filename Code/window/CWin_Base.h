@@ -135,6 +135,8 @@ public:
     virtual void Opened() {}
     virtual void Frame() {}
     virtual void Draw() {}
+    // The window's name in the trace's "window NAME open" and "window NAME close" lines.
+    virtual const char* GetName() const { return "CWin_Base"; }
 
     // ---- States ----
     void _Open(int srcX, int srcY, int dstX, int dstY);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Code/CoreFixture.h"
+#include "window/CWinManage.h"
 
 namespace {
 
@@ -100,10 +101,13 @@ TEST_F(Fade, OverlayCoversTheWholeLogicalScreen) {
         EXPECT_GE(x1, sys().m_nScreenOffsX + sys().m_nDotWidth) << deviceWidth;
         EXPECT_LE(y0, 0) << deviceWidth;
         EXPECT_GE(y1, sys().m_nDotHeight) << deviceWidth;
-        // Raised over everything each tick; only the credit banner goes above it, after the tick.
+        // Raised over every window in the window layer, which is on top of the stage; only the
+        // credit banner goes above it, after the tick.
+        const auto& layer = sys().m_Window->Children();
+        EXPECT_EQ(layer.back(), &clip);
         const auto& children = platform.stage.Children();
         const bool bannerOnTop = children.back() == lumora::CreditBanner();
-        EXPECT_EQ(children[children.size() - (bannerOnTop ? 2 : 1)], &clip);
+        EXPECT_EQ(children[children.size() - (bannerOnTop ? 2 : 1)], sys().m_Window.get());
         Stop();
     }
 }
