@@ -37,6 +37,7 @@
 #include "sound/CSoundList.h"
 #include "window/CWinManage.h"
 #include "window/CWin_Box.h"
+#include "window/CWin_Select.h"
 #include "window/CWin_Slip.h"
 #include "window/CWin_SysYesNo.h"
 

@@ -22,6 +22,7 @@ class CAdView;
 class CWinManage;
 class CWin_Base;
 class CWin_Box;
+class CWin_Select;
 class CWin_Slip;
 class CWin_SysYesNo;
 class CScenaManage;
@@ -140,6 +141,7 @@ public:
     std::unique_ptr<CWin_SysYesNo> m_winYesNo;
     std::unique_ptr<CWin_Box> m_winModalBox;
     std::unique_ptr<CWin_Slip> m_winPlace;
+    std::unique_ptr<CWin_Select> m_winSelect;
 
     // The screen layer with the main screen canvas; sized once the load is done.
     CBmpWallLq m_WallPaper;

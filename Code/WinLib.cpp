@@ -8,6 +8,7 @@
 #include "MouseLib.h"
 #include "window/CWinManage.h"
 #include "window/CWin_Box.h"
+#include "window/CWin_Select.h"
 #include "window/CWin_Slip.h"
 #include "window/CWin_SysYesNo.h"
 
@@ -136,4 +137,60 @@ int WinLib::GetYesNoWindowButton() { return m_Sys ? m_Sys->GetYesNoWindowButton(
 
 void WinLib::CloseYesNoWindow() {
     if (m_Sys) m_Sys->CloseYesNoWindow();
+}
+
+void WinLib::OpenSelect(const CSelObject& rows, int x, int y, int menuCount, bool scroll, bool closeButton,
+                        bool bmpFrame, bool modal, int textSize, int addText) {
+    if (!m_Sys) return;
+    MouseLib::EndClick();
+    // Made on first use; a later opening starts over at once, without a close animation.
+    if (!m_Sys->m_winSelect)
+        m_Sys->m_winSelect = std::make_unique<CWin_Select>();
+    else
+        m_Sys->m_winSelect->Delete();
+    CWin_Select& list = *m_Sys->m_winSelect;
+    if (bmpFrame)
+        list.SetBmpWindow();
+    else
+        list.ResetBmpWindow();
+    Entry(&list, modal);
+    list.Open(m_Sys, rows, x, y, menuCount, scroll, closeButton, false, 0, textSize, addText);
+}
+
+namespace {
+CWin_Select* SelectWindow() {
+    Main* sys = WinLib::GetSystem();
+    return sys ? sys->m_winSelect.get() : nullptr;
+}
+}  // namespace
+
+bool WinLib::IsOpenSelect() { return SelectWindow() && SelectWindow()->IsOpen(); }
+
+bool WinLib::IsCloseSelect() { return !SelectWindow() || SelectWindow()->IsClose(); }
+
+void WinLib::SetSelectScroll() {
+    if (CWin_Select* list = SelectWindow()) list->SetScroll();
+}
+
+int WinLib::GetDecide() { return SelectWindow() ? SelectWindow()->GetDecide() : CWin_Select::NO_SELECT; }
+
+int WinLib::GetSelect() { return SelectWindow() ? SelectWindow()->GetSelect() : CWin_Select::NO_SELECT; }
+
+void WinLib::CloseSelect() {
+    if (CWin_Select* list = SelectWindow()) list->Close();
+}
+
+void WinLib::SetSelectFocus(bool focus) {
+    if (CWin_Select* list = SelectWindow()) SetFocus(list, focus);
+}
+
+void WinLib::SetSelectUse(bool use) {
+    CWin_Select* list = SelectWindow();
+    if (!list) return;
+    list->SetUse(use);
+    SetSelectFocus(use);
+}
+
+void WinLib::SetSelectAddText(const std::u16string& text, int n, int x, int y, int size) {
+    if (CWin_Select* list = SelectWindow()) list->SetAddText(text, n, x, y, size);
 }

@@ -14,6 +14,7 @@ class Main;
 class CBmpWindow;
 class CDrawDisplay;
 class CWin_Base;
+class CSelObject;
 
 class WinLib {
 public:
@@ -78,6 +79,21 @@ public:
     // -1 while never made or unanswered; 0 yes, 1 no, kept until CloseYesNoWindow.
     static int GetYesNoWindowButton();
     static void CloseYesNoWindow();
+
+    // The shared selection list (no screen of this game opens it). Calls other
+    // than OpenSelect are safe before it was ever made: they answer "closed",
+    // -1 or do nothing.
+    static void OpenSelect(const CSelObject& rows, int x, int y, int menuCount, bool scroll, bool closeButton,
+                           bool bmpFrame, bool modal, int textSize, int addText = 0);
+    static bool IsOpenSelect();
+    static bool IsCloseSelect();
+    static void SetSelectScroll();
+    static int GetDecide();
+    static int GetSelect();
+    static void CloseSelect();
+    static void SetSelectFocus(bool focus);
+    static void SetSelectUse(bool use);
+    static void SetSelectAddText(const std::u16string& text, int n, int x, int y, int size);
 
 private:
     static void OpenBox(const Lines& lines, bool bmpFrame, bool modal);
