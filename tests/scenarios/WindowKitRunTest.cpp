@@ -15,6 +15,7 @@
 #include "game/CChrWork.h"
 #include "platform/backend/headless/HeadlessHost.h"
 #include "window/CWin_Base.h"
+#include "support/GameRun.h"
 
 namespace {
 
@@ -75,11 +76,7 @@ public:
 class WindowKitRun : public ::testing::TestWithParam<pf::Mode> {
 protected:
     void SetUp() override {
-        pf::HostOptions options;
-        options.mode = GetParam();
-        host = std::make_unique<pf::HeadlessHost>(options);
-        host->Start([&] { lumora::EntryScript(GetParam()); });
-        while (lumora::EntryMain()->GetMode() != Main::MODE_SCENA && host->Tick() < 100) host->Step();
+        host = StartGameToTitle(GetParam());
         host->platform().stage.AddChild(&layer);
     }
     void TearDown() override {

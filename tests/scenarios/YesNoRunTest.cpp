@@ -20,17 +20,14 @@
 #include "window/CWinManage.h"
 #include "window/CWin_Slip.h"
 #include "window/CWin_SysYesNo.h"
+#include "support/GameRun.h"
 
 namespace {
 
 class YesNoRun : public ::testing::TestWithParam<pf::Mode> {
 protected:
     void SetUp() override {
-        pf::HostOptions options;
-        options.mode = GetParam();
-        host = std::make_unique<pf::HeadlessHost>(options);
-        host->Start([&] { lumora::EntryScript(GetParam()); });
-        while (lumora::EntryMain()->GetMode() != Main::MODE_SCENA && host->Tick() < 100) host->Step();
+        host = StartGameToTitle(GetParam());
         // The title's fade from black runs out first.
         while (lumora::EntryMain()->m_Fade->IsFade() && host->Tick() < 200) host->Step();
     }
