@@ -131,4 +131,7 @@ struct GAME {
     static constexpr int TUTORIAL_STAGE = 12;
     static constexpr int DF_NORMAL = 0;
     static constexpr int DF_HARD = 1;
+
+    // Stat row the hard mode gives its bats.
+    static constexpr int BTLPRM_WHITE_BAT = 40;
 };
