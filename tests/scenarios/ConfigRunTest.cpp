@@ -53,8 +53,20 @@ protected:
     MenuRun run;
 };
 
+// The bars drawn into a radio's canvas, counted at their places from the bottom up.
+int Bars(const CWin_Volume& volume, int radio) {
+    const pf::Bitmap& canvas = *volume.GetButton()->GetWork(radio)->m_Display->bitmap;
+    int n = 0;
+    for (int bar = 0; bar < CWin_Volume::MAX_VOLUME - 1; bar++)
+        n += (canvas.GetPixel(CWin_Volume::BAR_AREA_SIZE / 2,
+                              3 * CWin_Volume::VOL_IMG_SIZE - CWin_Volume::VOL_IMG_SIZE * bar + 3) >> 24) != 0;
+    return n;
+}
+
 TEST_F(ConfigRun, TheVolumeWindowShowsTheStepInForceAndEachChoiceIsAppliedAndStored) {
     EnterConfig(3);
+    for (int radio = CWin_Volume::BTN_LIST_START; radio <= CWin_Volume::BTN_LIST_END; radio++)
+        EXPECT_EQ(Bars(Volume(), radio), radio - CWin_Volume::BTN_LIST_START) << radio;
     EXPECT_EQ(Volume().GetButton()->GetSelectRadio(), 3);
     EXPECT_TRUE(Volume().GetFlag(CWin_Base::F_BMPFRAME));
     EXPECT_EQ(Volume().m_nDstY + CWin_Volume::WIN_HEIGHT / 2, 633);

@@ -224,6 +224,35 @@ TEST(MainMenuRun, PurchasesAtThePriceEdgesAreWrittenAtOnce) {
             EXPECT_EQ(Color(menu, priceLine), 0xFFFFFFu);
             EXPECT_TRUE(Disabled(menu, plus));
         }
+        if (top) {
+            // Even asked directly, the top level's price of 0 buys nothing and counts nothing.
+            run.Menu()->LevelUp(row.item);
+            EXPECT_EQ(PlayerLib::GetUpgradeCount(), 0);
+            EXPECT_EQ(run.StoreCount("ok"), stores);
+            EXPECT_TRUE(run.TraceOf("buy").empty());
+        }
+    }
+}
+
+TEST(MainMenuRun, RaisingAnItemFromOneToNineCostsTheWholeLadder) {
+    struct Row {
+        int item;
+        int total;  // gold for levels 2 to 9
+    };
+    for (Row row : {Row{GAME::JKPRM_SHOT, 777600}, Row{GAME::JKPRM_SKILL_1, 777600}, Row{GAME::JKPRM_SKILL_2, 163100}}) {
+        SCOPED_TRACE(row.item);
+        MenuRun run;
+        run.EnterMenu([&](CUserData& user) {
+            user.SetByte(GAME::BYTEPRM_JK_COUNT, 4);
+            user.GetClick(GAME::SAVECLK_GOLD).SetInt(row.total);
+        });
+        run.TapMenu(Menu::BTN_JK_START + 3);
+        for (int level = 1; level < GAME::MAX_JK_LV; level++) run.TapMenu(Menu::BTN_SHOT_PLUS + row.item);
+        EXPECT_EQ(PlayerLib::GetJKLV(3, row.item), GAME::MAX_JK_LV);
+        EXPECT_EQ(PlayerLib::GetGold().GetInt(), 0);
+        EXPECT_EQ(PlayerLib::GetUpgradeCount(), GAME::MAX_JK_LV - 1);
+        EXPECT_TRUE(Disabled(*run.Menu(), Menu::BTN_SHOT_PLUS + row.item));
+        EXPECT_EQ(run.StoredUser().GetByte(GAME::BYTEPRM_PL4_SHOT_LV + row.item), GAME::MAX_JK_LV);
     }
 }
 
