@@ -25,3 +25,8 @@ CBChrWork* BattleLib::CreateSkillEffect(CBaseBChr* actor) {
     effect->m_nCount = SKILL_EFFECT_FRAME;
     return effect;
 }
+
+CBChrWork* BattleLib::CreateWhiteExpl(double x, double y, bool large) {
+    DefLib::PlaySound(Def::SE_EXPL);
+    return CreateEffect(large ? PRM_W_LEXPL : PRM_W_EXPL, x, y);
+}

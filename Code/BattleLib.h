@@ -9,6 +9,8 @@ public:
     static constexpr int PRM_FIRE_EXPL = 7;
     static constexpr int PRM_FIRE_LEXPL = 41;
     static constexpr int PRM_SKILL_EFFECT = 75;
+    static constexpr int PRM_W_EXPL = 1;
+    static constexpr int PRM_W_LEXPL = 27;
     static constexpr int SKILL_EFFECT_FRAME = 20;
 
     static void Init(Main* sys) { m_Sys = sys; }
@@ -17,6 +19,7 @@ public:
     // Each returns the effect, or null when the effect slots are full (a sound plays either way).
     static CBChrWork* CreateFireExpl(double x, double y, bool sound = true);
     static CBChrWork* CreateFireExplL(double x, double y);
+    static CBChrWork* CreateWhiteExpl(double x, double y, bool large = false);
     // The skill aura on a party member: tied to it, for 20 ticks.
     static CBChrWork* CreateSkillEffect(CBaseBChr* actor);
 

@@ -85,3 +85,8 @@ void CBaseBChr::FireDelete(bool sound) {
     }
     Delete(Def::BCHR_DEAD_COUNT);
 }
+
+void CBaseBChr::SetExpl(bool free) {
+    BattleLib::CreateWhiteExpl(m_nXPos, m_nYPos, IsBigSize());
+    if (free) Delete();
+}

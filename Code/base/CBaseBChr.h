@@ -41,6 +41,8 @@ public:
 
     // Explodes (large for a big actor) and frees the slot for two ticks.
     void FireDelete(bool sound = true);
+    // A white explosion (large for a big actor); with `free`, the slot is freed with no cool-down.
+    void SetExpl(bool free = true);
 
     int m_nAlgo = 0;
     int m_nImgWidth = 0, m_nImgHeight = 0;
