@@ -44,6 +44,7 @@ public:
 
     struct Point {
         int x = 0, y = 0;
+        bool operator==(const Point&) const = default;
     };
 
     // Builds the buttons for the current party.
