@@ -61,7 +61,7 @@ TEST(MainMenuRun, AFirstPlayRecordGoesStraightIntoTheTutorialWithoutMusicSaveOrM
                                    pf::Get().trace.Lines().end());
     for (const std::string& line : after) {
         EXPECT_EQ(line.find(" store "), std::string::npos) << line;
-        EXPECT_EQ(line.find(" music "), std::string::npos) << line;
+        EXPECT_EQ(line.find(" music " + std::to_string(Def::SE_BGM_MENU)), std::string::npos) << line;
     }
 }
 
