@@ -10,6 +10,7 @@
 
 void CBaseBChr::Init() {
     m_pParent = nullptr;
+    m_nBtlPrm = -1;
     m_nHPCount = 0;
     m_nAlgo = 0;
     m_nImgWidth = m_nImgHeight = 0;
@@ -118,24 +119,8 @@ int CBaseBChr::GetPosVect(double x, double y) const {
 }
 
 void CBaseBChr::HomingPosVect(double x, double y, double step) {
-    const int s = static_cast<int>(std::trunc(step));
-    const int t = GetPosVect(x, y), h = m_nVect;
-    int d = t - h;
-    if (d > 180)
-        d -= 360;
-    else if (d < -180)
-        d += 360;
-    int v;
-    if (Calc3D::Abs(d) < s) {
-        v = t;
-    } else if (d < 0) {
-        v = h - s;
-        if (v < -180) v += 360;
-    } else {
-        v = h + s;
-        if (v > 180) v -= 360;
-    }
-    SetVect(Calc3D::RadLimitsDeg(v));
+    const int turned = Calc3D::TurnAngleDeg(m_nVect, GetPosVect(x, y), static_cast<int>(std::trunc(step)));
+    SetVect(Calc3D::RadLimitsDeg(turned));
 }
 
 bool CBaseBChr::IsOutside() const {

@@ -260,6 +260,7 @@ void CBChrWork::DeadEnemy() {
 }
 
 void CBChrWork::EntryZukan() {
+    if (m_nBtlPrm < 0) return;  // no stat row applied
     const int entry = CBtlPrm::GetZukan(m_nBtlPrm);
     if (entry != -1) PlayerLib::SetZukanFlag(entry);
 }

@@ -92,13 +92,17 @@ TEST(CBChrManage, ExistenceLooksAtTheRangeOnly) {
     EXPECT_FALSE(pool.IsExistArea(9));
 }
 
-// An enemy of the given HP at (x, y) with hit radius 4, in the lowest free enemy slot.
-CBChrWork* Enemy(CBChrManage& pool, int category, double x, double y, int hp = 10, int flags = 0) {
-    CBChrWork* actor = pool.CreateWork(category, 44, x, y, 0);  // row 44: no behaviour, animation or flags
+// Only the given flags beside the live and new marks, whatever the sprite row carries.
+CBChrWork* Plain(CBChrWork* actor, int hp, int flags = 0) {
+    actor->SetFlagValue(Def::BCHR_WORKUSE | Def::BCHR_MOVED | flags);
     actor->m_nHP = hp;
     actor->m_fHitSize = 4;
-    actor->SetFlag(flags);
     return actor;
+}
+
+// An actor of the given HP at (x, y) with hit radius 4, in the lowest free slot of the category.
+CBChrWork* Enemy(CBChrManage& pool, int category, double x, double y, int hp = 10, int flags = 0) {
+    return Plain(pool.CreateWork(category, 5, x, y, 0), hp, flags);
 }
 
 TEST(CBChrManage, CheckHitFindsTheLowestHittableSlot) {
@@ -141,11 +145,9 @@ TEST(CBChrManage, SearchHPEnemyKeepsTheLowerSlotOnATie) {
     };
     for (const Case& c : cases) {
         CBChrManage pool = MakePool();
-        CBChrWork* enemy = pool.NewChr(150, 44);
-        enemy->m_nHP = c.enemyHP;
-        CBChrWork* shot = pool.NewChr(240, 44);
-        shot->m_nHP = c.shotHP;
-        pool.NewChr(Def::START_PMAGIC_BWORK, 44)->m_nHP = 999;  // party shots are not searched
+        Plain(pool.NewChr(150, 5), c.enemyHP);
+        Plain(pool.NewChr(240, 5), c.shotHP);
+        Plain(pool.NewChr(Def::START_PMAGIC_BWORK, 5), 999);  // party shots are not searched
         CBChrWork* found = pool.SearchHPEnemy();
         EXPECT_EQ(found ? found->m_nWorkNo : -1, c.found) << c.enemyHP << " vs " << c.shotHP;
     }
@@ -192,6 +194,8 @@ TEST(CBChrManage, AFireExplosionsSlotWaitsTwoSecondPasses) {
 TEST(CBChrManage, AnActorMadeBeforeTheUpdateFirstMovesOnTheNextTick) {
     CBChrManage pool = MakePool();
     CBChrWork* spark = pool.CreateWork(Def::BSEARCH_EFFECT, 7, 0, 0, 0);
+    spark->m_nAlgo = 0;
+    spark->ResetFlag(Def::BCHR_NOANIM);
     spark->m_nAnim = 3;  // pattern = counter mod 5
     spark->m_nAnimCount = 10;
     pool.Move();

@@ -29,12 +29,14 @@ protected:
 
     CBChrManage& pool() { return *sys().m_BChr; }
 
-    // A live actor of the category at (x, y): sprite row 0 for its slot, the rest set here.
-    // Sprite row 44 has no behaviour, animation or flags, so the test sets what it needs.
+    // A live actor of the category at (x, y), new this tick, with no behaviour, no
+    // animation and none of its sprite row's flags: what it has is set here.
     static constexpr int PLAIN_ROW = 44;
     CBChrWork* Make(int category, double x, double y, int hp = 10, int str = 1, double hit = 4, int flags = 0) {
         CBChrWork* actor = pool().CreateWork(category, PLAIN_ROW, x, y, 0);
         if (!actor) return nullptr;
+        actor->SetFlagValue(Def::BCHR_WORKUSE | Def::BCHR_MOVED | flags);
+        actor->m_nAlgo = actor->m_nAnim = actor->m_nRotPat = 0;
         actor->m_nHP = actor->m_nMaxHP = hp;
         actor->m_nStr = str;
         actor->m_fHitSize = hit;

@@ -347,6 +347,28 @@ TEST_F(CBChrWorkTest, AKillInTheEnemysOwnTestPaysNothing) {
     EXPECT_EQ(shot->m_nDeadCount, Def::BCHR_DEAD_COUNT);
 }
 
+TEST_F(CBChrWorkTest, ShotsThatPassThroughShieldsMeetOnlyPlainShots) {
+    struct Case {
+        const char* name;
+        int enemyFlags, partyFlags;
+        bool met;
+    };
+    const Case cases[] = {
+        // name                          enemy                party             met
+        {"a shot meets the shield",      0,                   Def::BCHR_SHIELD, true},
+        {"passing through the shield",   Def::BCHR_NO_SHIELD, Def::BCHR_SHIELD, false},
+        {"passing through, a plain shot", Def::BCHR_NO_SHIELD, 0,               true},
+    };
+    for (const Case& c : cases) {
+        pool().Clear();
+        CBChrWork* bullet = Make(Def::BSEARCH_EMAGIC, 50, 50, 10, 3, 4, c.enemyFlags);
+        CBChrWork* party = Make(Def::BSEARCH_PMAGIC, 52, 50, 100, 1, 4, c.partyFlags);
+        bullet->CheckHitPlayerShot(pool());
+        EXPECT_EQ(party->m_nHP, c.met ? 97 : 100) << c.name;
+        EXPECT_EQ(bullet->m_nHP, c.met ? 9 : 10) << c.name;
+    }
+}
+
 TEST_F(CBChrWorkTest, ACubeRecordsTheStagesCubeAndItsAchievement) {
     for (int stage = 1; stage <= 11; stage++) PlayerLib::SetFlag(EventFlag::FLAG_CUBE_START + stage);
     CEnemyTable::SetStage(0);
