@@ -194,3 +194,7 @@ void WinLib::SetSelectUse(bool use) {
 void WinLib::SetSelectAddText(const std::u16string& text, int n, int x, int y, int size) {
     if (CWin_Select* list = SelectWindow()) list->SetAddText(text, n, x, y, size);
 }
+
+// Minimal stand-in until the volume window arrives.
+void WinLib::OpenVolume(bool, int) {}
+void WinLib::CloseVolume() {}

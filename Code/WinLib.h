@@ -80,6 +80,11 @@ public:
     static int GetYesNoWindowButton();
     static void CloseYesNoWindow();
 
+    // The shared volume window. Minimal stand-in until the volume window itself arrives:
+    // both calls do nothing yet.
+    static void OpenVolume(bool bmpFrame, int offsetY = 0);
+    static void CloseVolume();
+
     // The shared selection list (no screen of this game opens it). Calls other
     // than OpenSelect are safe before it was ever made: they answer "closed",
     // -1 or do nothing.
