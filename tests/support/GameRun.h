@@ -12,13 +12,18 @@
 #include "entry/Entry.h"
 #include "platform/backend/headless/HeadlessHost.h"
 
-inline std::unique_ptr<pf::HeadlessHost> StartGameToTitle(pf::Mode mode) {
-    pf::HostOptions options;
-    options.mode = mode;
+inline std::unique_ptr<pf::HeadlessHost> StartGameToTitle(const pf::HostOptions& options) {
     auto host = std::make_unique<pf::HeadlessHost>(options);
+    const pf::Mode mode = options.mode;
     host->Start([mode] { lumora::EntryScript(mode); });
     while (lumora::EntryMain()->GetMode() != Main::MODE_SCENA && host->Tick() < 100) host->Step();
     return host;
+}
+
+inline std::unique_ptr<pf::HeadlessHost> StartGameToTitle(pf::Mode mode) {
+    pf::HostOptions options;
+    options.mode = mode;
+    return StartGameToTitle(options);
 }
 
 // Leaves the title for the scene that does nothing in this game, so that only what a test
