@@ -3,8 +3,12 @@
 // the language switch, the credits window and the answer to a storage failure.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "AdView_Mobile/CAdView.h"
 #include "CChrPrm.h"
@@ -25,9 +29,11 @@
 #include "entry/Entry.h"
 #include "game/CChrWork.h"
 #include "game/CConfigData.h"
+#include "game/CUserData.h"
 #include "platform/Platform.h"
 #include "platform/backend/headless/HeadlessHost.h"
 #include "support/GameRun.h"
+#include "support/RunBinary.h"
 #include "window/CWinManage.h"
 #include "window/CWin_Box.h"
 #include "window/CWin_Credit.h"
@@ -149,6 +155,37 @@ TEST_P(TitleRun, AStartContinuesAStoredRecordAsLoaded) {
     host->Step();
     EXPECT_EQ(Scene(), Def::SCENA_MAINMENU);
     EXPECT_EQ(PlayerLib::GetGold().GetInt(), 500);
+}
+
+// The title releases the pointer itself when it is built: a press held from the load into
+// the title decides nothing, not even when the finger lifts, and the next tap works at once.
+TEST_P(TitleRun, APressHeldIntoTheTitleIsReleasedByIt) {
+    pf::HostOptions options;
+    options.mode = GetParam();
+    options.language = "en";
+    host = std::make_unique<pf::HeadlessHost>(options);
+    const pf::Mode mode = options.mode;
+    host->Start([mode] { lumora::EntryScript(mode); });
+    const int base = Phone() ? 0 : 67;
+    const double top = Phone() ? 100 : 0;
+    pf::ScriptEvent ev;
+    ev.kind = pf::ScriptEvent::Kind::Down;
+    ev.x = base + 200;
+    ev.y = 180 + top;
+    ev.tick = 40;
+    host->Inject(ev);
+    host->Step(46);
+    ASSERT_EQ(Scene(), Def::SCENA_TITLE);
+    EXPECT_FALSE(MouseLib::IsDown());
+    EXPECT_FALSE(MouseLib::IsDragScroll()) << "the bitmap buttons need not wait for a release";
+    host->Step(3);
+    ev.kind = pf::ScriptEvent::Kind::Up;
+    ev.tick = 0;
+    host->Inject(ev);
+    host->Step(3);
+    EXPECT_EQ(title().GetMode(), CScena_Title::MODE_TITLE);
+    TapItem(CTitle::MENU_CREDIT);
+    EXPECT_EQ(title().GetMode(), CScena_Title::MODE_CREDIT);
 }
 
 // The boxes' edges belong to the items; a pixel beyond decides nothing.
@@ -436,3 +473,37 @@ TEST(TitleMenu, OverlappingItemsAndBothAlignments) {
 }
 
 }  // namespace
+
+// The lumora binary from a fresh data folder: the title switches to Japanese, starts into
+// the main menu, and a trip to the background stores the user record; both records decode.
+TEST(TitleBinary, AFreshFolderKeepsTheChosenLanguageAndANewRecord) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("lumora-title-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+    // Phone layout: the band is 100 high; the Japanese item, then the start item.
+    std::ofstream(dir / "input") << "70 tap 300 480\n"
+                                 << "74 tap 200 280\n"
+                                 << "90 deactivate\n"
+                                 << "92 activate\n";
+    BinaryRun run = RunLumora({"--headless", "--mode", "android", "--data", "data", "--input", "input", "--frames", "95",
+                               "--trace", "-"},
+                              dir.string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(" scene 1004"), std::string::npos) << run.out;
+
+    pf::Platform platform;
+    pf::FileStorage files((dir / "data").string());
+    platform.storage = &files;
+    pf::Install(&platform);
+    CConfigData config;
+    EXPECT_TRUE(config.LoadCookie());
+    EXPECT_EQ(config.GetLanguage(), Def::LANG_JP);
+    EXPECT_EQ(config.GetVolume(), CConfigData::DEF_VOLUME);
+    CUserData user;
+    user.SetFileNo(GAME::SAVE_FILE_NO);
+    EXPECT_TRUE(user.LoadCookie());
+    EXPECT_EQ(user.GetClick(GAME::SAVECLK_GOLD).GetInt(), 100);
+    pf::Install(nullptr);
+    fs::remove_all(dir);
+}
