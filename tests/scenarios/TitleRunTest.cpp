@@ -82,6 +82,17 @@ protected:
         }
         host->Step(2);
     }
+    // Closes a window by its close button on the phones, by Esc on the web build.
+    void CloseWindow(const CWin_Base& win, int closeButton) {
+        if (Phone()) {
+            const CChrWork* close = win.GetButton()->GetWork(closeButton);
+            TapAt(close->GetXPos() + 40, close->GetYPos() + 40);
+            host->Step(4);
+        } else {
+            host->Press(CBaseSystem::KEYCODE_ESC);
+            host->Step(2);
+        }
+    }
     bool TitleShown() {
         for (int id = 0; id < CTitle::MENU_COUNT; id++)
             if (!Item(id)->IsShow()) return false;
@@ -226,14 +237,7 @@ TEST_P(TitleRun, TheCreditsHideTheTitleUntilTheirWindowCloses) {
     EXPECT_TRUE(host->opened().empty());
     EXPECT_TRUE(credits.IsOpened());
 
-    if (Phone()) {
-        const CChrWork* close = credits.GetButton()->GetWork(CWin_Credit::BTN_CLOSE);
-        TapAt(close->GetXPos() + 40, close->GetYPos() + 40);
-        host->Step(4);
-    } else {
-        host->Press(CBaseSystem::KEYCODE_ESC);
-        host->Step(2);
-    }
+    CloseWindow(credits, CWin_Credit::BTN_CLOSE);
     EXPECT_TRUE(credits.IsClose());
     EXPECT_EQ(title().GetMode(), CScena_Title::MODE_TITLE);
     EXPECT_TRUE(TitleShown());
@@ -303,14 +307,9 @@ TEST_P(TitleRun, EraseByItsAnswers) {
             EXPECT_EQ(Count("store " + kUserKey + " fail"), 1);
             EXPECT_FALSE(TitleShown());
             EXPECT_FALSE(WinLib::IsCloseSlip()) << "the player is told";
-            if (Phone()) {
-                const CChrWork* close = sys().m_winModalBox->GetButton()->GetWork(CWin_Base::SYSBTN_CLOSE);
-                TapAt(close->GetXPos() + 40, close->GetYPos() + 40);
-                host->Step(4);
-            } else {
-                host->Press(CBaseSystem::KEYCODE_ESC);
-                host->Step(2);
-            }
+            EXPECT_EQ(sys().m_winModalBox->GetText(0), CScena_Title::ERASE_ERROR[Def::LANG_EN][0]);
+            EXPECT_EQ(sys().m_winModalBox->GetText(2), u"is still stored.");
+            CloseWindow(*sys().m_winModalBox, CWin_Base::SYSBTN_CLOSE);
             EXPECT_EQ(title().GetMode(), CScena_Title::MODE_TITLE);
         }
         EXPECT_TRUE(TitleShown());
