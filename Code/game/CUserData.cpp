@@ -4,6 +4,7 @@
 
 #include "Def.h"
 #include "EventFlag.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -51,6 +52,11 @@ void CUserData::SetFileName(bool backup) {
 
 bool CUserData::SaveCookie(bool backup) {
     SetErrorAddress("CUserData::SaveCookie");
+    if (!backup && m_bRecheckStored && !KeepStoredRecord()) {
+        SetFileName(false);
+        pf::Get().trace.Line("store", GetCookieName() + " fail");
+        return false;
+    }
     SetFileName(backup);
     _SaveStart();
     _Push(GAME::SAVE_VERSION);
@@ -90,6 +96,23 @@ bool CUserData::LoadCookie(bool backup, bool skipRead) {
         SetFirstPlay();
         return false;
     }
+    return true;
+}
+
+bool CUserData::KeepStoredRecord() {
+    SetFileName(false);
+    auto stored = pf::StorageRecord::Open(GetCookieName());
+    if (!stored) return false;
+    const std::string text = stored->Size() != 0 && stored->Has(FIELD_NAME) ? stored->Get(FIELD_NAME) : "";
+    if (!text.empty()) {
+        SetFileName(true);
+        auto backup = pf::StorageRecord::Open(GetCookieName());
+        if (!backup) return false;
+        backup->Set(FIELD_NAME, text);
+        if (!backup->Flush()) return false;
+        pf::Get().system.DebugLine("kept the stored user record under " + GetCookieName() + " before overwriting it");
+    }
+    m_bRecheckStored = false;
     return true;
 }
 

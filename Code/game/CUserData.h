@@ -49,6 +49,10 @@ public:
     bool SubClick(int i, const CClickNumber& n) { return GetClick(i).Sub(n); }
 
     bool IsBackup() const { return m_bBackup; }
+    // Storage could not be opened at start-up and the game went on: before the first write,
+    // the main key is read again and a record found there is kept under the backup key.
+    void RecheckStoredBeforeWrite() { m_bRecheckStored = true; }
+    bool IsRecheckStored() const { return m_bRecheckStored; }
     int GetSaveVersion() const { return m_nSaveVer; }
 
 private:
@@ -56,6 +60,8 @@ private:
     static bool IsByte(int i) { return i >= 0 && i < GAME::BYTEPRM_COUNT; }
     // Whether a stored small value can be used; others fall back to their first-play value.
     static bool IsValidByte(int i, int v);
+    // False while the stored record could not be looked at or kept: the write must wait.
+    bool KeepStoredRecord();
 
     int m_nPlayTime = 0;
     int m_asumPrm[GAME::SAVEPRM_COUNT] = {};
@@ -64,4 +70,5 @@ private:
     CPObj_Flag m_Flag;
     int m_nSaveVer = 0;
     bool m_bBackup = false;
+    bool m_bRecheckStored = false;
 };

@@ -12,6 +12,7 @@
 #include "base/StepLog.h"
 #include "entry/Entry.h"
 #include "platform/Platform.h"
+#include "support/GameRun.h"
 
 class CoreFixture : public ::testing::Test {
 protected:
@@ -47,6 +48,13 @@ protected:
     // Ticks until the title scene has entered (the load is done).
     void TickToTitle() {
         while (sys().GetMode() != Main::MODE_SCENA && platform.tick < 1000) Tick();
+    }
+    // Ticks to the title, then leaves it for the scene that does nothing in this game, so
+    // that only what a test makes is on the stage: the title's menu and pictures would
+    // answer the test's pointer, and its version window would count among the windows.
+    void TickToQuietScene() {
+        TickToTitle();
+        LeaveTitleForQuietScene(sys());
     }
     // The steps the next tick runs, in order.
     std::vector<std::string> StepsOfTick() {

@@ -153,6 +153,7 @@ void HeadlessHost::Deliver(const ScriptEvent& ev) {
         case Kind::NetworkUp: platform_.network.up = true; break;
         case Kind::NetworkDown: platform_.network.up = false; break;
         case Kind::WebViewLocation: webView_.Navigate(ev.url); break;
+        case Kind::WebViewLoaded: webView_.FinishLoading(); break;
     }
 }
 

@@ -43,13 +43,14 @@ struct Word {
     Kind kind;
 };
 constexpr Word kPlainEvents[] = {
-    // name          argument  kind
-    {"deactivate",   nullptr,  Kind::Deactivate},
-    {"activate",     nullptr,  Kind::Activate},
-    {"focus",        "out",    Kind::FocusOut},
-    {"focus",        "in",     Kind::FocusIn},
-    {"network",      "up",     Kind::NetworkUp},
-    {"network",      "down",   Kind::NetworkDown},
+    // name            argument  kind
+    {"deactivate",     nullptr,  Kind::Deactivate},
+    {"activate",       nullptr,  Kind::Activate},
+    {"focus",          "out",    Kind::FocusOut},
+    {"focus",          "in",     Kind::FocusIn},
+    {"network",        "up",     Kind::NetworkUp},
+    {"network",        "down",   Kind::NetworkDown},
+    {"webview-loaded", nullptr,  Kind::WebViewLoaded},
 };
 constexpr struct {
     const char* name;

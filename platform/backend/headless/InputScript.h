@@ -2,7 +2,7 @@
 // The input script of headless runs: one event a line, "TICK EVENT ARGS".
 //   move X Y | down X Y | up X Y | tap X Y | key down K | key up K | press K
 //   deactivate | activate | focus out | focus in | network up|down
-//   webview-location URL
+//   webview-location URL | webview-loaded
 // K is a key name (Left, Right, Up, Down, A..Z, Esc, Enter, Space, 0..9, ...,
 // any case) or its code of two or more digits; X and Y are stage units.
 // '#' at the start of a line or after a blank starts a comment.
@@ -14,7 +14,8 @@ namespace pf {
 
 struct ScriptEvent {
     enum class Kind { Move, Down, Up, Tap, KeyDown, KeyUp, Press, Deactivate, Activate,
-                      FocusOut, FocusIn, NetworkUp, NetworkDown, WebViewLocation };
+                      FocusOut, FocusIn, NetworkUp, NetworkDown, WebViewLocation,
+                      WebViewLoaded };
     long tick = 0;
     Kind kind = Kind::Move;
     double x = 0, y = 0;

@@ -214,6 +214,24 @@ TEST(HeadlessHost, ScriptDrivesTheNetworkAndTheWebView) {
     EXPECT_EQ(host.platform().webView, &host.webView());
 }
 
+TEST(HeadlessHost, ScriptEndsTheWebViewsLoad) {
+    pf::HeadlessHost host;
+    host.Start({});
+    int loaded = 0;
+    host.webView().Create({0, 0, 450, 100});
+    host.webView().onLoaded = [&] { loaded++; };
+    host.webView().Load("https://ads.example/a");
+    EXPECT_TRUE(host.webView().IsLoading());
+    std::vector<pf::ScriptEvent> script;
+    pf::ScriptError error;
+    // The second end of load finds nothing loading and reports nothing.
+    ASSERT_TRUE(pf::ParseInputScript("1 webview-loaded\n2 webview-loaded\n", "s", script, error));
+    for (const auto& ev : script) host.Inject(ev);
+    host.Step(3);
+    EXPECT_FALSE(host.webView().IsLoading());
+    EXPECT_EQ(loaded, 1);
+}
+
 TEST(HeadlessHost, StorageOptionsReachTheStore) {
     pf::HostOptions options;
     options.failStorageFlush = true;

@@ -21,13 +21,15 @@ TEST(InputScript, ParsesEveryEvent) {
         "10 focus in\n"
         "11 network down\n"
         "12 network up\n"
-        "13 webview-location https://ads.example/p#frag\n";
+        "13 webview-location https://ads.example/p#frag\n"
+        "14 webview-loaded\n";
     std::vector<pf::ScriptEvent> events;
     pf::ScriptError error;
     ASSERT_TRUE(pf::ParseInputScript(text, "s.txt", events, error)) << error.ToString();
     const Kind kinds[] = {Kind::Move,     Kind::Down,       Kind::Up,      Kind::Tap,     Kind::KeyDown,
                           Kind::KeyUp,    Kind::Press,      Kind::Deactivate, Kind::Activate, Kind::FocusOut,
-                          Kind::FocusIn,  Kind::NetworkDown, Kind::NetworkUp, Kind::WebViewLocation};
+                          Kind::FocusIn,  Kind::NetworkDown, Kind::NetworkUp, Kind::WebViewLocation,
+                          Kind::WebViewLoaded};
     ASSERT_EQ(events.size(), std::size(kinds));
     for (size_t i = 0; i < events.size(); ++i) {
         EXPECT_EQ(events[i].kind, kinds[i]) << i;
