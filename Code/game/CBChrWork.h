@@ -11,4 +11,6 @@ public:
     void Move(CBChrManage& pool);
     // The timer step of the pool's second pass: the HP bar counts down.
     void Frame();
+    // On hard difficulty a bat becomes the white bat: its stat row, its image, a hit radius 2 larger.
+    void ConvHard_Bat();
 };

@@ -38,7 +38,6 @@ protected:
         WinLib::BmpDelete(&panel);
         lumora::ResetEntry();
         CEnemyTable::SetStage(0);
-        CEnemyTable::m_nLength = 1;
     }
     CDrawDisplay& canvas() { return *GameLib::GetScreen(); }
     // One tick of the play scene as it will run: the tick, then the actors and the pass.

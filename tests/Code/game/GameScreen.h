@@ -139,7 +139,8 @@ inline void SetStatus(Main& sys) {
     PlayerLib::SetByte(GAME::BYTEPRM_JK_COUNT, 4);
     PlayerLib::AddGold(1234567);
     CEnemyTable::SetStage(2);
-    CEnemyTable::m_nLength = 120;
+    static const std::vector<int> stream(120, CEnemyTable::_WAIT);
+    CEnemyTable::SetStream(stream);
     CEnemyTable::m_nPtr = 48;
 }
 
