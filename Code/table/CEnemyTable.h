@@ -97,19 +97,19 @@ public:
     // it makes, and the few fields its kind reads (setup).
     struct SpawnRow {
         int code;
-        const char* name;
+        const char* name;  // as the trace names it
         Operands operands;
         Mode mode;
-        int row, hardRow;
+        int row, hardRow;  // battle sprite rows in normal and in hard mode
         Start start;
-        int angle, radius;
+        int angle, radius;  // the fixed start angle and the distance; x and y for AT_POINT
         Heading heading;
-        int headingValue;
-        int category;
+        int headingValue;  // the heading itself, or what is added to the angle
+        int category;      // the pool range it is made in
         Remember remember;
-        bool guard;
-        int variant, sense;
-        Setup setup;
+        bool guard;          // brings the guardian pair in hard mode
+        int variant, sense;  // a kind number and a turning sense for the setup to hand on
+        Setup setup;         // null: no field to set
     };
     // The spawn command of that opcode, or null.
     static const SpawnRow* FindSpawn(int code);
@@ -145,6 +145,12 @@ public:
     static int GetAngleXPos(int a, int r);
     static int GetAngleYPos(int a, int r);
 
+    // Builders shared by the spawn rows. The potion carrier is none when no potion is drawn;
+    // guardians come in hard mode only.
+    static CBChrWork* CreateItem(int o);
+    static void CreateCrystal();
+    static void CreateGuard(CBChrWork& boss, int step = GUARD_STEP);
+
     static inline int m_nStage = 0;
     static inline int m_nPtr = 0;
     static inline int m_nFrame = 0;
@@ -171,12 +177,5 @@ private:
     static void Spawn(const SpawnRow& row);
     static bool IsActing(const SpawnRow& row);
 
-public:
-    // Builders shared by the spawn rows.
-    static CBChrWork* CreateItem(int o);
-    static void CreateCrystal();
-    static void CreateGuard(CBChrWork& boss, int step = GUARD_STEP);
-
-private:
     static inline std::span<const int> m_Stream;
 };
