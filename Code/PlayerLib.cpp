@@ -1,6 +1,7 @@
 #include "PlayerLib.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Def.h"
 #include "DefLib.h"
@@ -8,6 +9,7 @@
 #include "GameLib.h"
 #include "Main.h"
 #include "TABLE.h"
+#include "platform/Platform.h"
 #include "table/AchieveTable.h"
 #include "table/CEnemyTable.h"
 
@@ -125,6 +127,7 @@ void PlayerLib::UpdateAchieve(int id) {
     if (AchieveTable::IsComplete(id)) return;
     if (AchieveTable::GetRatio(id) != 100) return;
     AchieveTable::Complete(id);
+    pf::Get().trace.Line("achieve", std::to_string(id));
     GameLib::StartClearEffect(ACHIEVE_BANNER + id);
 }
 

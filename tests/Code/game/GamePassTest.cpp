@@ -59,8 +59,10 @@ protected:
     }
     CBChrManage& pool() { return *GameLib::GetBChrManage(); }
     // An actor of image 27 in that slot, drawn at (x, y) with the pattern.
+    // A battle sprite row with no behaviour, animation or flags of its own.
+    static constexpr int PLAIN_ROW = 44;
     CBChrWork* Place(int slot, int pattern, double x, double y, int flags = 0) {
-        CBChrWork* a = GameLib::NewBChrWork(slot, 0, 0, 0, 0);
+        CBChrWork* a = GameLib::NewBChrWork(slot, PLAIN_ROW, 0, 0, 0);
         a->m_nXPos = x;
         a->m_nYPos = y;
         a->m_nChrH = ACTOR;

@@ -54,8 +54,11 @@ struct Lcg {
     }
 };
 
+// A battle sprite row with no behaviour, animation or flags of its own.
+constexpr int PLAIN_ROW = 44;
+
 inline CBChrWork* Put(CBChrManage& pool, int slot, int img, int pattern, double x, double y, int flags) {
-    CBChrWork* a = pool.NewChr(slot, 0, x, y, 0);
+    CBChrWork* a = pool.NewChr(slot, PLAIN_ROW, x, y, 0);
     if (!a) return nullptr;
     a->m_nChrH = img;
     a->m_nChrV = pattern;
