@@ -33,7 +33,6 @@
 #include "base/Calc3D.h"
 #include "base/StepLog.h"
 #include "platform/Platform.h"
-#include "table/CEnemyTable.h"
 #include "table/EventTable.h"
 #include "sound/CSoundList.h"
 #include "window/CWinManage.h"
@@ -164,8 +163,6 @@ void Main::InitFacades() {
     GameLib::Init(this);
     WinLib::Init(this);
     PlayerLib::Init(this);
-    PlayerLib::SetStageSource(&CEnemyTable::GetStage);
-    PlayerLib::SetBannerStart(&GameLib::StartClearEffect);
     MouseLib::Init(this);
     EfcLib::Init(this);
     DefLib::Init(this);
