@@ -72,6 +72,23 @@ public:
     void CreateHealFragment(CBChrManage& pool);
     void SetHealPosition();
 
+    // Spawn operations of the late bosses.
+    // The turtle, `kind` 0 from the front and 1 from the right.
+    void Kame(CBChrManage& pool, int kind);
+    // Charge sparks of a laser about to fire, tied to this actor.
+    void CreateLaserInvoke(CBChrManage& pool, int vect);
+    void CreateKameLaser(CBChrManage& pool, int vect);
+    void CreateGeruko(CBChrManage& pool, int kind);
+    void CreateMajoMine(CBChrManage& pool, int n);
+    void CreateMajoLaser(CBChrManage& pool);
+    // A plasma in the enemy range, tied to the witch; null when the range is full.
+    CBChrWork* CreateMajoPlasma(CBChrManage& pool, int sense);
+    void CreateCircleInvoke(CBChrManage& pool);
+    // Shared with the early bosses and the fly-by core: a curling side shot, and a
+    // warning sign (dx, dy) from this actor that keeps that offset with `follow`.
+    void CreateTriShotLR(CBChrManage& pool, int prm = 33);
+    void BeCareful(CBChrManage& pool, int dx, int dy, int kind, bool follow);
+
     // Behaviour routines, named after their number.
     void Move_001(CBChrManage& pool);
     void Move_002(CBChrManage& pool);
