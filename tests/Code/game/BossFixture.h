@@ -6,6 +6,7 @@
 #include "BattleFixture.h"
 #include "PlayerLib.h"
 #include "game/CBChrWork.h"
+#include "sound/CSoundList.h"
 
 class BossFixture : public BattleFixture {
 protected:
@@ -23,13 +24,18 @@ protected:
         return nullptr;
     }
 
+    // One tick of the pool, with the sound list's tick so that a sound can play again.
+    void PoolTick() {
+        pool().Move();
+        if (sys().m_Sound) sys().m_Sound->Frame();
+    }
     void Step(int ticks = 1) {
-        for (int i = 0; i < ticks; i++) pool().Move();
+        for (int i = 0; i < ticks; i++) PoolTick();
     }
     // Ticks until the condition holds; the ticks it took, or -1 after `limit`.
     int StepUntil(const std::function<bool()>& done, int limit = 5000) {
         for (int tick = 1; tick <= limit; tick++) {
-            pool().Move();
+            PoolTick();
             if (done()) return tick;
         }
         return -1;
@@ -46,21 +52,21 @@ protected:
         return found;
     }
     int CountRow(int prm) { return static_cast<int>(OfRow(prm).size()); }
-    // Actors of a sprite row made while ticking until the condition holds; shots that
-    // have already gone again (their own behaviours may remove them) still count.
-    std::vector<CBChrWork*> StepMaking(int prm, const std::function<bool()>& done, int limit = 5000) {
+    // Actors of a sprite row made while ticking until the condition holds, as they were on
+    // the tick they were made; shots that have already gone again still count.
+    std::vector<CBChrWork> StepMaking(int prm, const std::function<bool()>& done, int limit = 5000) {
         return StepMaking([prm](const CBChrWork& a) { return a.m_nPrmNo == prm; }, done, limit);
     }
-    std::vector<CBChrWork*> StepMaking(const std::function<bool(const CBChrWork&)>& which,
+    std::vector<CBChrWork> StepMaking(const std::function<bool(const CBChrWork&)>& which,
                                        const std::function<bool()>& done, int limit = 5000) {
-        std::vector<CBChrWork*> made;
+        std::vector<CBChrWork> made;
         for (int tick = 1; tick <= limit; tick++) {
             std::vector<bool> before(Def::MAX_BCHAR);
             for (int slot = 0; slot < Def::MAX_BCHAR; slot++) before[slot] = pool().Get(slot)->IsUse();
-            pool().Move();
+            PoolTick();
             for (int slot = 0; slot < Def::MAX_BCHAR; slot++) {
                 CBChrWork* a = pool().Get(slot);
-                if (!before[slot] && a->IsUse() && which(*a)) made.push_back(a);
+                if (!before[slot] && a->IsUse() && which(*a)) made.push_back(*a);
             }
             if (done()) break;
         }

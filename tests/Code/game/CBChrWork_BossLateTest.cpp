@@ -59,8 +59,8 @@ TEST_F(BossLateTest, TheTurtlesLaserIsSeventeenShotsWithin20DegreesOfItsLine) {
     CBChrWork* turtle = Spawn({T::_KAME, 0});
     StepToPhase(turtle, 2);
     std::vector<int> headings;
-    for (const CBChrWork* s : StepMaking(PRM_LASER, [&] { return turtle->m_nActMode != 2; }))
-        headings.push_back(s->m_nVect);
+    for (const CBChrWork& s : StepMaking(PRM_LASER, [&] { return turtle->m_nActMode != 2; }))
+        headings.push_back(s.m_nVect);
     EXPECT_EQ(headings.size(), 17u);
     for (int h : headings) {
         EXPECT_GE(h, 115);
@@ -331,7 +331,7 @@ TEST_F(BossLateTest, TheWitchsMinesLandOnTheFrontLine) {
         int fireworks = 0, bonfires = 0;
         const auto mines = StepMaking([](const CBChrWork& a) { return a.m_nPrmNo == 42 || a.m_nPrmNo == 103; },
                                       [&] { return witch->m_nActMode != 2; });
-        for (const CBChrWork* m : mines) (m->m_nPrmNo == 42 ? fireworks : bonfires)++;
+        for (const CBChrWork& m : mines) (m.m_nPrmNo == 42 ? fireworks : bonfires)++;
         EXPECT_EQ(witch->m_nActMode, 3);
         EXPECT_FALSE(witch->GetFlag(Def::BCHR_NOANIM));
         EXPECT_EQ(fireworks, c.fireworks) << c.hard;
