@@ -87,7 +87,7 @@ public:
     // Shared with the early bosses and the fly-by core: a curling side shot, and a
     // warning sign (dx, dy) from this actor that keeps that offset with `follow`.
     void CreateTriShotLR(CBChrManage& pool, int prm = 33);
-    void BeCareful(CBChrManage& pool, int dx, int dy, int kind, bool follow);
+    void BeCareful(CBChrManage& pool, int dx, int dy, int kind, int follow);
 
     // Behaviour routines, named after their number.
     void Move_001(CBChrManage& pool);

@@ -137,7 +137,7 @@ void CBChrWork::Kame(CBChrManage& pool, int kind) {
     // Backs off, then charges through the centre, unless the shield has stopped it.
     auto dash = [this, &pool, &turn, &contact](int dx, int signKind) {
         turn(2);
-        if (m_nCount == 0) BeCareful(pool, dx, 0, signKind, false);
+        if (m_nCount == 0) BeCareful(pool, dx, 0, signKind, 0);
         if (!GetFlag(Def::BCHR_SHIELD_HIT)) m_nWork2 += m_nWork3 * 0.25;
         m_nWork3 = std::max(m_nWork3 - 1, -13.0);
         if (!contact()) return false;

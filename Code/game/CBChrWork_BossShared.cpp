@@ -22,12 +22,12 @@ void CBChrWork::CreateTriShotLR(CBChrManage& pool, int prm) {
     shot->m_nWork2 = DefLib::Rand(3) - 1;
 }
 
-void CBChrWork::BeCareful(CBChrManage& pool, int dx, int dy, int kind, bool follow) {
+void CBChrWork::BeCareful(CBChrManage& pool, int dx, int dy, int kind, int follow) {
     CBChrWork* sign = pool.CreateWork(Def::BSEARCH_EMAGIC, PRM_BE_CAREFUL, m_nXPos + dx, m_nYPos + dy, 0);
     if (!sign) return;
     sign->m_pParent = this;
     sign->m_nChrV = kind * 2 + GameLib::GetLanguage();
-    sign->m_nWork1 = follow ? 1 : 0;
+    sign->m_nWork1 = follow != 0 ? 1 : 0;
     sign->m_nWork2 = dx;
     sign->m_nWork3 = dy;
 }

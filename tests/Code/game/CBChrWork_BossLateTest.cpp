@@ -371,7 +371,7 @@ TEST_F(BossLateTest, AFullRangeGivesNothingAndChangesNothing) {
         {"batteries", [this](CBChrWork& b) { b.CreateMajoLaser(pool()); }},
         {"circle charge", [this](CBChrWork& b) { b.CreateCircleInvoke(pool()); }},
         {"side shot, odd count", [this](CBChrWork& b) { b.m_nCount = 1; b.CreateTriShotLR(pool()); }},
-        {"warning sign", [this](CBChrWork& b) { b.BeCareful(pool(), 100, 0, 0, true); }},
+        {"warning sign", [this](CBChrWork& b) { b.BeCareful(pool(), 100, 0, 0, 1); }},
     };
     for (const Case& c : cases) {
         pool().Clear();
