@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BossFixture.h"
+#include "LateBossFixture.h"
 #include "EventFlag.h"
 #include "GameLib.h"
 #include "base/Calc3D.h"
@@ -19,10 +19,10 @@ constexpr int PRM_FRAGMENT = 115;
 
 using T = CEnemyTable;
 
-class BossHardTest : public BossFixture {
+class BossHardTest : public LateBossFixture {
 protected:
     void SetUp() override {
-        BossFixture::SetUp();
+        LateBossFixture::SetUp();
         SetHard(true);
     }
     int Heading(int v) { return ((v % 360) + 360) % 360; }

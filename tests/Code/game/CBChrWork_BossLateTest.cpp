@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BossFixture.h"
+#include "LateBossFixture.h"
 #include "GameLib.h"
 #include "base/Calc3D.h"
 
@@ -19,7 +19,7 @@ constexpr int PRM_LASER = 91, PRM_LASER_INVOKE = 89, PRM_SIGN = 93;
 
 using T = CEnemyTable;
 
-class BossLateTest : public BossFixture {
+class BossLateTest : public LateBossFixture {
 protected:
     double DistanceToParty(const CBChrWork* a) {
         return std::hypot(a->m_nXPos - GAME::JK_CENTER_X, a->m_nYPos - GAME::JK_CENTER_Y);

@@ -8,7 +8,7 @@
 #include "game/CBChrWork.h"
 #include "sound/CSoundList.h"
 
-class BossFixture : public BattleFixture {
+class LateBossFixture : public BattleFixture {
 protected:
     void SetHard(bool hard) { PlayerLib::SetDifficult(hard ? GAME::DF_HARD : GAME::DF_NORMAL); }
 
