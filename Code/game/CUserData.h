@@ -21,7 +21,9 @@ public:
     void SetFirstPlay();
     // The storage key of this file: main, or the backup that is only ever read.
     void SetFileName(bool backup);
-    // True when storage took the record.
+    std::string FileKey(bool backup) const;
+    // True when storage took the record. The first write after a main record that could not be
+    // read first keeps that record's text under the backup key; while that fails nothing is written.
     bool SaveCookie(bool backup = false);
     // True when stored values were taken; otherwise the record holds first-play values.
     bool LoadCookie(bool backup = false, bool skipRead = false);
@@ -56,6 +58,8 @@ private:
     static bool IsByte(int i) { return i >= 0 && i < GAME::BYTEPRM_COUNT; }
     // Whether a stored small value can be used; others fall back to their first-play value.
     static bool IsValidByte(int i, int v);
+    // Stores the unreadable main text under the backup key, if one is waiting; false when refused.
+    bool KeepUnreadText();
 
     int m_nPlayTime = 0;
     int m_asumPrm[GAME::SAVEPRM_COUNT] = {};
@@ -64,4 +68,6 @@ private:
     CPObj_Flag m_Flag;
     int m_nSaveVer = 0;
     bool m_bBackup = false;
+    // The text of a main record that did not decode, until a copy of it is stored.
+    std::string m_strUnreadMain;
 };
