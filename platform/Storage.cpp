@@ -166,7 +166,7 @@ long TempOwner(const std::string& file) {
     return pid;
 }
 
-bool IsRunning(long pid) { return pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+bool IsRunning(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
 // Writes all of `text` to fd; false on any error.
 bool WriteAll(int fd, const std::string& text) {
@@ -205,7 +205,8 @@ void FileStorage::RemoveLeftovers() {
     std::error_code ec;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         long pid = TempOwner(it->path().filename().string());
-        if (pid < 0 || IsRunning(pid)) continue;
+        // Our own id: a program before us that had it, since this one has written nothing yet.
+        if (pid < 0 || (pid != ::getpid() && IsRunning(pid))) continue;
         std::error_code gone;
         if (it->symlink_status(gone).type() != fs::file_type::directory) fs::remove(it->path(), gone);
     }
@@ -270,8 +271,9 @@ bool FileStorage::Write(const std::string& name, const Fields& fields) {
     const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
     const fs::path tmp = fs::path(folder_) / (name + kTempMark + std::to_string(::getpid()));
     const std::string text = EncodeFields(fields);
-    // Never through a link that someone left under the temporary name.
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A new file, never through a link that someone left under the temporary name.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, text);
     ok = (::fsync(fd) == 0) && ok;
