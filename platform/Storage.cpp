@@ -148,7 +148,7 @@ namespace fs = std::filesystem;
 constexpr const char* kRecordSuffix = ".rec";
 constexpr const char* kTempMark = ".rec.tmp";
 
-// A record file is outside input: anything but a small regular file is not read.
+// Says on the debug console why a record file reads as absent.
 void Unreadable(const fs::path& path, const std::string& why) {
     Get().system.DebugLine("storage: " + path.string() + " is not read: " + why);
 }
@@ -166,7 +166,14 @@ long TempOwner(const std::string& file) {
     return pid;
 }
 
-bool IsRunning(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+bool IsRunning(long pid) {
+#ifdef __EMSCRIPTEN__
+    (void)pid;
+    return true;  // one program a page: no other process to ask about (and no record files either)
+#else
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
+}
 
 // Writes all of `text` to fd; false on any error.
 bool WriteAll(int fd, const std::string& text) {

@@ -177,7 +177,11 @@ TEST(FileStorage, HostileRecordFilesReadAsAbsentAtOnce) {
     fs::path folder = TempFolder("hostile");
     fs::create_directories(folder);
     const fs::path rec = folder / "rec.rec";
-    const std::string fits = pf::EncodeFields({{"savedata", std::string(pf::FileStorage::kMaxRecordBytes - 30, 'A')}});
+    // A record file of exactly the limit, and one a byte larger.
+    auto ofSize = [](long bytes) { return pf::EncodeFields({{"savedata", std::string(bytes - 26, 'A')}}); };
+    const std::string fits = ofSize(pf::FileStorage::kMaxRecordBytes);
+    ASSERT_EQ(fits.size(), size_t(pf::FileStorage::kMaxRecordBytes));
+    const std::string tooLarge = ofSize(pf::FileStorage::kMaxRecordBytes + 1);
     struct Case {
         const char* name;
         std::function<void()> make;
@@ -192,7 +196,9 @@ TEST(FileStorage, HostileRecordFilesReadAsAbsentAtOnce) {
         {"a 1 MB file",         [&] { std::ofstream(rec) << pf::EncodeFields({{"savedata", std::string(1 << 20, 'A')}}); },
                                                                                                false, "larger than 65536 bytes"},
         {"a link in a loop",    [&] { fs::create_symlink(rec, rec); },                          false, "a link that leads nowhere"},
+        {"64 KB + 1 byte",      [&] { std::ofstream(rec) << tooLarge; },                        false, "larger than 65536 bytes"},
         {"64 KB that parse",    [&] { std::ofstream(rec) << fits; },                            true,  nullptr},
+        {"text that is not a record", [&] { std::ofstream(rec) << "savedata\tABC\n"; },          false, "not a record"},
     };
     for (const Case& c : cases) {
         fs::remove_all(rec);
