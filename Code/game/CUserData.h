@@ -21,7 +21,6 @@ public:
     void SetFirstPlay();
     // The storage key of this file: main, or the backup that is only ever read.
     void SetFileName(bool backup);
-    std::string FileKey(bool backup) const;
     // True when storage took the record. The first write after a main record that could not be
     // read first keeps that record's text under the backup key; while that fails nothing is written.
     bool SaveCookie(bool backup = false);
@@ -58,6 +57,7 @@ private:
     static bool IsByte(int i) { return i >= 0 && i < GAME::BYTEPRM_COUNT; }
     // Whether a stored small value can be used; others fall back to their first-play value.
     static bool IsValidByte(int i, int v);
+    std::string FileKey(bool backup) const;
     // Stores the unreadable main text under the backup key, if one is waiting; false when refused.
     bool KeepUnreadText();
 
