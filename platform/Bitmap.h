@@ -63,6 +63,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
+    bool IsOpaque() const;  // every pixel has alpha 255 (an empty bitmap: false)
     uint32_t* Pixels() { return pixels_.data(); }
     const uint32_t* Pixels() const { return pixels_.data(); }
     uint32_t GetPixel(int x, int y) const;  // 0 outside
@@ -87,5 +88,12 @@ private:
 
 // Composite one straight-alpha source pixel over a straight-alpha destination.
 uint32_t BlendPixel(uint32_t dst, uint32_t src, Blend blend);
+
+// The row code the blits run on. Both paths give the same pixels; the vector one
+// (SSE2 on x86-64, WebAssembly SIMD on the web) is the default where it is built.
+enum class BlitPath { Portable, Simd };
+bool SimdBuilt();
+BlitPath CurrentBlitPath();
+void SetBlitPath(BlitPath path);  // Simd where it is not built: stays Portable
 
 }  // namespace pf
