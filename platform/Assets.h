@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,13 +59,16 @@ struct ClipSymbol {
     std::vector<ClipFrame> frames;
 };
 
+// An entry's bytes, inside the pack (which the Assets outlives nothing of).
+using EntryBytes = std::span<const uint8_t>;
+
 class Assets {
 public:
     // The pack embedded in this binary, parsed on first use (empty when it is unreadable).
     static Assets& Embedded();
 
     // Raw bytes of a named entry ("char000.gif", "se_0000.wav"), null when absent.
-    const std::vector<uint8_t>* Find(const std::string& name) const;
+    const EntryBytes* Find(const std::string& name) const;
     // Decodes an image entry (GIF or PNG) into straight ARGB, transparent pixels 0x00000000;
     // false and an empty bitmap when absent or unreadable.
     bool DecodeImage(const std::string& name, Bitmap& out) const;
@@ -76,13 +80,17 @@ public:
     const Font* GetFont(const std::string& name) const;
     std::vector<std::string> Names() const;  // sorted
 
-    // Parse a pack from bytes (the embedded one, or a test's own); the bytes are copied.
+    // Parse a pack from bytes (a test's own); the bytes are copied.
     // Null when the pack is malformed: a bad header, a name or range outside the pack.
     static std::unique_ptr<Assets> FromPack(const uint8_t* data, size_t size);
+    // The same over bytes that outlive the result (the embedded pack): read in
+    // place, nothing copied.
+    static std::unique_ptr<Assets> InPlace(const uint8_t* data, size_t size);
     Assets();
     ~Assets();
 
 private:
+    bool Index(const uint8_t* data, size_t size);  // the directory, entries pointing into `data`
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

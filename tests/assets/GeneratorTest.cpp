@@ -64,7 +64,7 @@ TEST(PackBudget, StaysUnderThreeMegabytesWithoutTheFont) {
 }
 
 TEST(Font, HasAGlyphForEveryCharacterTheTextsUse) {
-    const std::vector<uint8_t>& ttf = *assettest::Pack().Find("UZURA");
+    const pf::EntryBytes& ttf = *assettest::Pack().Find("UZURA");
     stbtt_fontinfo info;
     ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)));
     std::u32string chars;
@@ -80,7 +80,7 @@ TEST(Font, HasAGlyphForEveryCharacterTheTextsUse) {
 
 TEST(Font, HalfWidthCharactersTakeHalfAnEm) {
     // The texts line up by counting characters: ASCII half an em, Japanese a whole one.
-    const std::vector<uint8_t>& ttf = *assettest::Pack().Find("UZURA");
+    const pf::EntryBytes& ttf = *assettest::Pack().Find("UZURA");
     stbtt_fontinfo info;
     ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)));
     float scale = stbtt_ScaleForMappingEmToPixels(&info, 100);
@@ -107,7 +107,7 @@ TEST(Font, TheEmbeddedFontIsUsableByName) {
 // Every character of every text literal of the game's code (the text tables
 // and the windows' own texts) must have a glyph, or a player sees a box.
 TEST(Font, HasAGlyphForEveryCharacterOfTheGameTexts) {
-    const std::vector<uint8_t>& ttf = *assettest::Pack().Find("UZURA");
+    const pf::EntryBytes& ttf = *assettest::Pack().Find("UZURA");
     stbtt_fontinfo info;
     ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)));
     size_t checked = 0;

@@ -2,6 +2,7 @@
 // range, and answers a missing asset with null or false.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -61,11 +62,13 @@ Bytes Wav(uint32_t format, uint32_t bits, const std::vector<int16_t>& samples) {
     return b;
 }
 
-Bytes RealGif() { return *assettest::Pack().Find("char087.gif"); }
+Bytes Copy(pf::EntryBytes e) { return Bytes(e.begin(), e.end()); }
+
+Bytes RealGif() { return Copy(*assettest::Pack().Find("char087.gif")); }
 
 Bytes PngOf(const std::string& clip) {
     // The first frame's PNG of an embedded clip: "CLIP", w, h, count, then offsets and size.
-    const Bytes& e = *assettest::Pack().Find(clip);
+    const pf::EntryBytes& e = *assettest::Pack().Find(clip);
     uint32_t size;
     std::memcpy(&size, e.data() + 24, 4);
     return Bytes(e.begin() + 28, e.begin() + 28 + size);
@@ -91,7 +94,7 @@ TEST(PackReader, ReadsAWellFormedPack) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Names(), (std::vector<std::string>{"a.bin", "b.bin", "char000.gif"}));
     ASSERT_NE(a->Find("a.bin"), nullptr);
-    EXPECT_EQ(*a->Find("a.bin"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Copy(*a->Find("a.bin")), (Bytes{1, 2, 3}));
     EXPECT_TRUE(a->Find("b.bin")->empty());
     pf::Bitmap b;
     EXPECT_TRUE(a->DecodeImage("char000.gif", b));
@@ -202,7 +205,7 @@ TEST(PackReader, TransparentPixelsAreZeroAndTheRestOpaque) {
 TEST(EmbeddedPack, HoldsEveryAssetAndTheFont) {
     // 176 images, 84 sprite-table clips and the credit banner, 25 sounds, the font.
     EXPECT_EQ(assettest::Pack().Names().size(), 176u + 85u + 25u + 1u);
-    const Bytes* font = assettest::Pack().Find("UZURA");
+    const pf::EntryBytes* font = assettest::Pack().Find("UZURA");
     ASSERT_NE(font, nullptr);
     ASSERT_GT(font->size(), 1000000u);
     EXPECT_EQ((*font)[0], 0);  // a TrueType file begins with version 1.0
@@ -210,3 +213,22 @@ TEST(EmbeddedPack, HoldsEveryAssetAndTheFont) {
 }
 
 }  // namespace
+
+TEST(EmbeddedPack, IsReadInPlace) {
+    // Entries point into the bytes linked into the binary: nothing is held twice.
+    pf::PackBytes pack = pf::EmbeddedPack();
+    for (const std::string& name : assettest::Pack().Names()) {
+        const pf::EntryBytes& e = *assettest::Pack().Find(name);
+        EXPECT_TRUE(e.data() >= pack.data && e.data() + e.size() <= pack.data + pack.size) << name;
+    }
+}
+
+TEST(PackReader, KeepsItsOwnCopyOfAPackFromBytes) {
+    Bytes bytes = MakePack({{"a.bin", {1, 2, 3}}});
+    auto a = Parse(bytes);
+    ASSERT_NE(a, nullptr);
+    std::fill(bytes.begin(), bytes.end(), uint8_t(0xEE));
+    bytes.clear();
+    bytes.shrink_to_fit();
+    EXPECT_EQ(Copy(*a->Find("a.bin")), (Bytes{1, 2, 3}));
+}
