@@ -207,7 +207,9 @@ TEST(EmbeddedPack, HoldsEveryAssetAndTheFont) {
     EXPECT_EQ(assettest::Pack().Names().size(), 176u + 85u + 25u + 1u);
     const pf::EntryBytes* font = assettest::Pack().Find("UZURA");
     ASSERT_NE(font, nullptr);
-    ASSERT_GT(font->size(), 1000000u);
+    // Cut down to the game's characters at build time: tens of kilobytes, not megabytes.
+    ASSERT_GT(font->size(), 10000u);
+    EXPECT_LT(font->size(), 512u * 1024);
     EXPECT_EQ((*font)[0], 0);  // a TrueType file begins with version 1.0
     EXPECT_EQ((*font)[1], 1);
 }
