@@ -3,6 +3,7 @@
 #include "platform/Assets.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -117,8 +118,13 @@ bool DecodeWav(EntryBytes bytes, SoundData& out) {
             size_t frames = size / (2 * channels);
             out.sampleRate = int(rate);
             out.channels = int(channels);
-            out.samples.resize(frames * channels);
             const uint8_t* p = r.Here();
+            // The pack outlives its sounds: little-endian samples on a 2-byte boundary are used where they lie.
+            if (std::endian::native == std::endian::little && reinterpret_cast<uintptr_t>(p) % alignof(int16_t) == 0) {
+                out.packed = std::span<const int16_t>(reinterpret_cast<const int16_t*>(p), frames * channels);
+                return true;
+            }
+            out.samples.resize(frames * channels);
             for (size_t i = 0; i < out.samples.size(); ++i)
                 out.samples[i] = int16_t(uint16_t(p[2 * i] | p[2 * i + 1] << 8));
             return true;

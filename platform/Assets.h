@@ -5,7 +5,8 @@
 //   "LTPK"  u32 version (kPackVersion)  u32 entry count
 //   per entry, sorted by name, names unique:
 //           u16 name length  name bytes (ASCII)  u32 offset  u32 size
-//   the entries' bytes; each offset counts from the start of the pack.
+//   the entries' bytes; each offset counts from the start of the pack (the
+//   generator starts each entry on a multiple of 4, zero bytes between).
 // Entry kinds, told apart by their first bytes:
 //   "char000.gif" ... GIF89a pictures with one transparent index;
 //   "se_0000.wav" ... RIFF WAVE, 16-bit PCM;
@@ -44,7 +45,10 @@ struct SoundData {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<int16_t> samples;
-    size_t Frames() const { return channels ? samples.size() / channels : 0; }
+    // Samples read in place from the pack; when set, they stand for `samples`.
+    std::span<const int16_t> packed;
+    std::span<const int16_t> Samples() const { return packed.data() ? packed : std::span<const int16_t>(samples); }
+    size_t Frames() const { return channels ? Samples().size() / channels : 0; }
     double LengthMs() const { return sampleRate ? Frames() * 1000.0 / sampleRate : 0; }
 };
 

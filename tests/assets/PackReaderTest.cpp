@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -181,12 +182,18 @@ TEST(PackReader, DecodesClipFramesWithTheirOffsets) {
 }
 
 TEST(PackReader, DecodesSoundsOnceAndKeepsThem) {
-    auto a = Parse(MakePack({{"s.wav", Wav(1, 16, {0, 1000, -1000, 32767})}}));
-    const pf::SoundData* s = a->Sound("s.wav");
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->sampleRate, 22050);
-    EXPECT_EQ(s->samples, (std::vector<int16_t>{0, 1000, -1000, 32767}));
-    EXPECT_EQ(a->Sound("s.wav"), s);
+    // Samples on a 2-byte boundary are read where they lie, others copied: the same sound either way.
+    for (Bytes before : {Bytes{}, Bytes{7}}) {
+        auto a = Parse(MakePack({{"a.bin", before}, {"s.wav", Wav(1, 16, {0, 1000, -1000, 32767})}}));
+        ASSERT_NE(a, nullptr);
+        const pf::SoundData* s = a->Sound("s.wav");
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->sampleRate, 22050);
+        std::span<const int16_t> samples = s->Samples();
+        EXPECT_EQ(std::vector<int16_t>(samples.begin(), samples.end()), (std::vector<int16_t>{0, 1000, -1000, 32767}));
+        EXPECT_EQ(s->Frames(), 4u);
+        EXPECT_EQ(a->Sound("s.wav"), s);
+    }
 }
 
 TEST(PackReader, TransparentPixelsAreZeroAndTheRestOpaque) {
@@ -223,6 +230,12 @@ TEST(EmbeddedPack, IsReadInPlace) {
         const pf::EntryBytes& e = *assettest::Pack().Find(name);
         EXPECT_TRUE(e.data() >= pack.data && e.data() + e.size() <= pack.data + pack.size) << name;
     }
+    // So are the sounds' samples, until a sound plays.
+    const pf::SoundData* s = assettest::Pack().Sound("se_0001.wav");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->samples.empty());
+    auto at = reinterpret_cast<const uint8_t*>(s->Samples().data());
+    EXPECT_TRUE(at >= pack.data && at < pack.data + pack.size);
 }
 
 TEST(PackReader, KeepsItsOwnCopyOfAPackFromBytes) {
