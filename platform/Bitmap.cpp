@@ -310,7 +310,7 @@ inline __m128i OntoOpaque(__m128i sv, __m128i dv) {
 }
 
 template <Blend B>
-void BlendRowSimd(uint32_t* d, const uint32_t* s, int n) {
+inline void BlendRowSimd(uint32_t* d, const uint32_t* s, int n) {
     const __m128i zero = _mm_setzero_si128();
     int i = 0;
     if constexpr (B == Blend::Add) {
@@ -373,13 +373,22 @@ bool UseSimd() {
 #endif
 }
 
+// `rows` rows of `n` pixels, `dw` and `sw` pixels apart: one call for a whole blit.
 template <Blend B>
-void BlendRow(uint32_t* d, const uint32_t* s, int n) {
+void BlendRows(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n, int rows) {
 #if LUMORA_BLIT_SIMD
     if constexpr (B != Blend::Subtract)
-        if (UseSimd()) return BlendRowSimd<B>(d, s, n);
+        if (UseSimd()) {
+            for (int y = 0; y < rows; ++y) BlendRowSimd<B>(d + y * dw, s + y * sw, n);
+            return;
+        }
 #endif
-    BlendRowPortable<B>(d, s, n);
+    for (int y = 0; y < rows; ++y) BlendRowPortable<B>(d + y * dw, s + y * sw, n);
+}
+
+template <Blend B>
+void BlendRow(uint32_t* d, const uint32_t* s, int n) {
+    BlendRows<B>(d, 0, s, 0, n, 1);
 }
 
 bool AllOpaque(const uint32_t* s, int n) {
@@ -408,8 +417,8 @@ template <Blend B>
 void BlitOne(uint32_t* dst, int dw, const Bitmap& src, int ox, int oy, const Rect& area) {
     Rect r = Rect{ox, oy, src.Width(), src.Height()}.Intersect(area);
     if (r.Empty()) return;
-    for (int y = r.y; y < r.y + r.h; ++y)
-        BlendRow<B>(dst + size_t(y) * dw + r.x, src.Pixels() + size_t(y - oy) * src.Width() + (r.x - ox), r.w);
+    BlendRows<B>(dst + size_t(r.y) * dw + r.x, size_t(dw), src.Pixels() + size_t(r.y - oy) * src.Width() + (r.x - ox),
+                 size_t(src.Width()), r.w, r.h);
 }
 
 // Scale 2, whole-pixel translation: the half-resolution canvas shown on the
@@ -445,28 +454,40 @@ void BlitTwo(uint32_t* dst, int dw, const Bitmap& src, int ox, int oy, const Rec
 }
 
 // Any other scale or mirror, nearest: each source row is sampled (and coloured)
-// once into a scratch row and blended; rows repeated by an upscale reuse it.
+// once into a scratch row and blended; rows repeated by an upscale reuse it. A
+// row read forwards pixel by pixel is used where it lies, one read backwards
+// (a mirror) is reversed whole.
 template <Blend B>
 void DrawNearest(uint32_t* dst, int dw, const Bitmap& src, const Axis& ax, const Axis& ay, const ColorLut* lut) {
     int n = ax.Count();
     uint32_t* row = ScratchRow(n);
+    int step = n > 1 ? ax.i0[1] - ax.i0[0] : 1;
+    bool run = step == 1 || step == -1;
+    for (int i = 2; run && i < n; ++i) run = ax.i0[i] - ax.i0[i - 1] == step;
+    const uint32_t* line = row;
     int sampledY = -1;
     bool copyUp = false;
     for (int j = 0; j < ay.Count(); ++j) {
         uint32_t* d = dst + size_t(ay.first + j) * dw + ax.first;
         if (ay.i0[j] == sampledY) {
             if (copyUp) std::memcpy(d, d - dw, sizeof(uint32_t) * n);
-            else BlendRow<B>(d, row, n);
+            else BlendRow<B>(d, line, n);
             continue;
         }
         sampledY = ay.i0[j];
         const uint32_t* s = src.Pixels() + size_t(sampledY) * src.Width();
-        for (int i = 0; i < n; ++i) row[i] = s[ax.i0[i]];
+        line = row;
+        if (run && step == 1 && !lut) line = s + ax.i0[0];
+        else if (run && step == -1) std::reverse_copy(s + ax.i0[n - 1], s + ax.i0[0] + 1, row);
+        else if (run) std::copy(s + ax.i0[0], s + ax.i0[0] + n, row);
+        else
+            for (int i = 0; i < n; ++i) row[i] = s[ax.i0[i]];
         if (lut)
             for (int i = 0; i < n; ++i) row[i] = (*lut)(row[i]);
-        // Only a step of +1 row keeps the row above next to this one.
-        copyUp = B == Blend::Normal && AllOpaque(row, n) && (ay.Count() == 1 || ay.i0.front() <= ay.i0.back());
-        BlendRow<B>(d, row, n);
+        // The next row repeats this one: when the result is the source itself, copy it.
+        bool repeats = j + 1 < ay.Count() && ay.i0[j + 1] == sampledY;
+        copyUp = B == Blend::Normal && repeats && AllOpaque(line, n);
+        BlendRow<B>(d, line, n);
     }
 }
 
