@@ -363,6 +363,13 @@ void DoubleRowSimd(uint32_t* out, const uint32_t* s, int first, int n) {
     }
     DoubleRowPortable(out + i, s, first + i, n - i);
 }
+
+// out[i] = s[-i]: a row read backwards, for a mirror.
+void ReverseRowSimd(uint32_t* out, const uint32_t* s, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) Store(out + i, _mm_shuffle_epi32(Load(s - i - 3), _MM_SHUFFLE(0, 1, 2, 3)));
+    for (; i < n; ++i) out[i] = s[-i];
+}
 #endif
 
 bool UseSimd() {
@@ -403,6 +410,13 @@ void DoubleRow(uint32_t* out, const uint32_t* s, int first, int n) {
     if (UseSimd()) return DoubleRowSimd(out, s, first, n);
 #endif
     DoubleRowPortable(out, s, first, n);
+}
+
+void ReverseRow(uint32_t* out, const uint32_t* s, int n) {
+#if LUMORA_BLIT_SIMD
+    if (UseSimd()) return ReverseRowSimd(out, s, n);
+#endif
+    for (int i = 0; i < n; ++i) out[i] = s[-i];
 }
 
 // A scratch row reused between draws, so a frame of blits allocates nothing.
@@ -478,7 +492,7 @@ void DrawNearest(uint32_t* dst, int dw, const Bitmap& src, const Axis& ax, const
         const uint32_t* s = src.Pixels() + size_t(sampledY) * src.Width();
         line = row;
         if (run && step == 1 && !lut) line = s + ax.i0[0];
-        else if (run && step == -1) std::reverse_copy(s + ax.i0[n - 1], s + ax.i0[0] + 1, row);
+        else if (run && step == -1) ReverseRow(row, s + ax.i0[0], n);
         else if (run) std::copy(s + ax.i0[0], s + ax.i0[0] + n, row);
         else
             for (int i = 0; i < n; ++i) row[i] = s[ax.i0[i]];

@@ -73,6 +73,7 @@ TEST_F(BlitPathTest, BothPathsGiveTheSamePixels) {
         {"add at 2x",                   {2, 2, 6, 0},      Blend::Add,      true,       false},
         {"over mirrored",               {-1, 1, 40, 3},    Blend::Normal,   true,       false},
         {"opaque mirrored upside down", {-1, -1, 40, 40},  Blend::Normal,   true,       true},
+        {"add mirrored at 2x",          {-2, 2, 70, 1},    Blend::Add,      true,       false},
         {"add at 3x",                   {3, 3, 1, 2},      Blend::Add,      false,      false},
         {"opaque at 3x",                {3, 3, 1, 2},      Blend::Normal,   true,       true},
     };
