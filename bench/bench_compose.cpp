@@ -5,8 +5,8 @@
 // yardstick: the game never links it. Exit status 1 when a case misses its
 // target or the two results differ.
 //
-//   bench_compose [--portable] [WORD]   (--portable: our portable path instead of
-//                                        SIMD; WORD: only the cases named with it)
+//   bench_compose [--portable|--simd] [WORD]   (our portable or 128-bit path instead
+//                                               of the default; WORD: only the cases named with it)
 #include <pixman.h>
 
 #include <algorithm>
@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
     std::string only;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--portable") == 0) pf::SetBlitPath(pf::BlitPath::Portable);
+        else if (std::strcmp(argv[i], "--simd") == 0) pf::SetBlitPath(pf::BlitPath::Simd);
         else only = argv[i];
     }
     const pf::Bitmap sprites[2] = {Sprite(false, 0xE08030), Sprite(true, 0x30A0F0)};

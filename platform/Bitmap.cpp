@@ -11,12 +11,30 @@
 #else
 #define LUMORA_BLIT_SIMD 0
 #endif
+// 256-bit rows, chosen at run time: only native x86-64 builds with GCC or Clang.
+#if LUMORA_BLIT_SIMD && defined(__x86_64__) && !defined(__EMSCRIPTEN__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LUMORA_BLIT_WIDE 1
+#else
+#define LUMORA_BLIT_WIDE 0
+#endif
 
 namespace pf {
 
 namespace {
 
-BlitPath g_path = LUMORA_BLIT_SIMD ? BlitPath::Simd : BlitPath::Portable;
+bool HasWide() {
+#if LUMORA_BLIT_WIDE
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
+BlitPath BestPath() { return HasWide() ? BlitPath::Wide : LUMORA_BLIT_SIMD ? BlitPath::Simd : BlitPath::Portable; }
+
+BlitPath g_path = BestPath();
 
 // Nearest-integer x / 255 for x >= 0 (255 is odd, so there are no ties).
 inline uint32_t Div255(uint32_t x) { return (x + 127) / 255; }
@@ -188,7 +206,7 @@ uint32_t ColorTransform::Apply(uint32_t p) const {
 
 bool SimdBuilt() { return LUMORA_BLIT_SIMD; }
 BlitPath CurrentBlitPath() { return g_path; }
-void SetBlitPath(BlitPath path) { g_path = SimdBuilt() ? path : BlitPath::Portable; }
+void SetBlitPath(BlitPath path) { g_path = std::min(path, BestPath()); }
 
 uint32_t BlendPixel(uint32_t dst, uint32_t src, Blend blend) {
     switch (blend) {
@@ -364,6 +382,42 @@ void DoubleRowSimd(uint32_t* out, const uint32_t* s, int first, int n) {
     DoubleRowPortable(out + i, s, first + i, n - i);
 }
 
+#if LUMORA_BLIT_WIDE
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"  // 256-bit values pass between these functions only
+// round(c * a / 255) per channel of four unpacked pixels, each pixel's alpha
+// (its 16-bit lane 3) spread into all four of its lanes first.
+__attribute__((target("avx2"))) inline __m256i Weigh16Wide(__m256i px16) {
+    const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,  //
+                                            6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    __m256i t = _mm256_mullo_epi16(px16, _mm256_shuffle_epi8(px16, spread));
+    return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// Additive rows eight pixels at a time, as BlendRowSimd<Add> does them four at
+// a time; the whole blit in one call, as a call a row costs as much as the row.
+__attribute__((target("avx2"))) void AddRowsWide(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n,
+                                                 int rows) {
+    const __m256i zero = _mm256_setzero_si256(), alpha = _mm256_set1_epi32(int(0xFF000000u));
+    for (int y = 0; y < rows; ++y, d += dw, s += sw) {
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(dv, alpha), alpha)) != -1) {
+                BlendRowPortable<Blend::Add>(d + i, s + i, 8);
+                continue;
+            }
+            __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            __m256i k = _mm256_packus_epi16(Weigh16Wide(_mm256_unpacklo_epi8(sv, zero)),
+                                            Weigh16Wide(_mm256_unpackhi_epi8(sv, zero)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(_mm256_adds_epu8(dv, k), alpha));
+        }
+        if (i < n) BlendRowSimd<Blend::Add>(d + i, s + i, n - i);
+    }
+}
+#pragma GCC diagnostic pop
+#endif
+
 // out[i] = s[-i]: a row read backwards, for a mirror.
 void ReverseRowSimd(uint32_t* out, const uint32_t* s, int n) {
     int i = 0;
@@ -374,7 +428,7 @@ void ReverseRowSimd(uint32_t* out, const uint32_t* s, int n) {
 
 bool UseSimd() {
 #if LUMORA_BLIT_SIMD
-    return g_path == BlitPath::Simd;
+    return g_path != BlitPath::Portable;
 #else
     return false;
 #endif
@@ -383,6 +437,12 @@ bool UseSimd() {
 // `rows` rows of `n` pixels, `dw` and `sw` pixels apart: one call for a whole blit.
 template <Blend B>
 void BlendRows(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n, int rows) {
+#if LUMORA_BLIT_WIDE
+    if constexpr (B == Blend::Add)
+        if (g_path == BlitPath::Wide) {
+            return AddRowsWide(d, dw, s, sw, n, rows);
+        }
+#endif
 #if LUMORA_BLIT_SIMD
     if constexpr (B != Blend::Subtract)
         if (UseSimd()) {

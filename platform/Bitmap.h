@@ -89,11 +89,13 @@ private:
 // Composite one straight-alpha source pixel over a straight-alpha destination.
 uint32_t BlendPixel(uint32_t dst, uint32_t src, Blend blend);
 
-// The row code the blits run on. Both paths give the same pixels; the vector one
-// (SSE2 on x86-64, WebAssembly SIMD on the web) is the default where it is built.
-enum class BlitPath { Portable, Simd };
+// The row code the blits run on. Every path gives the same pixels. Simd is the
+// vector code (SSE2 on x86-64, WebAssembly SIMD on the web); Wide adds 256-bit
+// rows for additive blits on x86-64 processors with AVX2, and is the default
+// where the processor has it (else Simd, where it is built).
+enum class BlitPath { Portable, Simd, Wide };
 bool SimdBuilt();
 BlitPath CurrentBlitPath();
-void SetBlitPath(BlitPath path);  // Simd where it is not built: stays Portable
+void SetBlitPath(BlitPath path);  // a path the build or processor lacks: the best one below it
 
 }  // namespace pf

@@ -77,23 +77,30 @@ TEST_F(BlitPathTest, BothPathsGiveTheSamePixels) {
         {"add at 3x",                   {3, 3, 1, 2},      Blend::Add,      false,      false},
         {"opaque at 3x",                {3, 3, 1, 2},      Blend::Normal,   true,       true},
     };
+    // 37 pixels wide: every kernel has a tail to finish by the portable formulas.
     const Bitmap opaqueSrc = Noise(37, 23, 7, true), mixedSrc = Noise(37, 23, 7, false);
-    for (const Case& c : cases) {
-        Bitmap base = Noise(101, 83, 99, c.opaqueDestination);
-        const Bitmap& src = c.opaqueSource ? opaqueSrc : mixedSrc;
-        Bitmap portable = base, vector = base;
-        pf::SetBlitPath(BlitPath::Portable);
-        portable.Draw(src, c.m, {}, c.blend);
-        pf::SetBlitPath(BlitPath::Simd);
-        vector.Draw(src, c.m, {}, c.blend);
-        EXPECT_EQ(Where(portable, vector), "") << c.name;
-        EXPECT_NE(Where(base, portable), "") << c.name << ": the draw changed nothing";
+    for (BlitPath path : {BlitPath::Simd, BlitPath::Wide}) {
+        pf::SetBlitPath(path);
+        if (pf::CurrentBlitPath() != path) continue;  // this processor lacks it
+        for (const Case& c : cases) {
+            Bitmap base = Noise(101, 83, 99, c.opaqueDestination);
+            const Bitmap& src = c.opaqueSource ? opaqueSrc : mixedSrc;
+            Bitmap portable = base, vector = base;
+            pf::SetBlitPath(BlitPath::Portable);
+            portable.Draw(src, c.m, {}, c.blend);
+            pf::SetBlitPath(path);
+            vector.Draw(src, c.m, {}, c.blend);
+            EXPECT_EQ(Where(portable, vector), "") << c.name << (path == BlitPath::Wide ? " (wide)" : "");
+            EXPECT_NE(Where(base, portable), "") << c.name << ": the draw changed nothing";
+        }
     }
 }
 
-TEST_F(BlitPathTest, ChoosingAPathTheBuildLacksKeepsThePortableOne) {
+TEST_F(BlitPathTest, ChoosingAPathTheBuildLacksKeepsTheBestOneBelowIt) {
     pf::SetBlitPath(BlitPath::Simd);
     EXPECT_EQ(pf::CurrentBlitPath(), pf::SimdBuilt() ? BlitPath::Simd : BlitPath::Portable);
+    pf::SetBlitPath(BlitPath::Wide);
+    EXPECT_EQ(pf::CurrentBlitPath() == BlitPath::Portable, !pf::SimdBuilt());
     pf::SetBlitPath(BlitPath::Portable);
     EXPECT_EQ(pf::CurrentBlitPath(), BlitPath::Portable);
 }
