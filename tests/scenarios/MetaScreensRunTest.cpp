@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Scena/CScena_Achieve.h"
+#include "Scena/CScena_Zukan.h"
 #include "base/CBaseSystem.h"
 #include "support/MenuRun.h"
 #include "table/AchieveTable.h"
@@ -591,6 +592,32 @@ TEST(MetaScreensRun, PicturesOfEachScreenInBothLanguages) {
         run.Step(4);
         run.Shot(std::string("help_1_") + lang);
     }
+    // A phone build, every kind seen: the list below the advert band, and the last kind.
+    MenuRun run(pf::Mode::Android, "ja");
+    run.EnterMenu([](CUserData& user) { FillRecord(user); });
+    OpenList(run);
+    run.Step(4);
+    run.Shot("achieve_list_android");
+    run.Tap(*List(run), CWin_Achieve::BTN_ZUKAN);
+    ASSERT_TRUE(run.StepUntil([&] { return Viewer(run) && Viewer(run)->IsOpened(); }));
+    EXPECT_EQ(Viewer(run)->GetPageCount(), GAME::MAX_ZUKAN);
+    run.Tap(*Viewer(run), CWin_ZukanM::BTN_LEFT);
+    EXPECT_EQ(Text(*Viewer(run), CWin_ZukanM::TEXT_NUM), u"No. 38/38");
+    run.Step(4);
+    run.Shot("zukan_last_android");
+}
+
+TEST(MetaScreensRun, TheEncyclopediaSceneShowsItsOwnViewerAndReturnsToTheMainMenu) {
+    MenuRun run;
+    run.EnterMenu();
+    run.sys().m_Scena->Start(Def::SCENA_ZUKAN);
+    CWin_ZukanM* viewer = run.sys().m_Scena_Zukan->m_winZukan.get();
+    ASSERT_TRUE(viewer);
+    ASSERT_TRUE(run.StepUntil([&] { return viewer->IsOpened(); }));
+    EXPECT_EQ(Text(*viewer, CWin_ZukanM::TEXT_NAME), u"Bat");
+    run.Tap(*viewer, CWin_ZukanM::BTN_CLOSE);
+    ASSERT_TRUE(run.StepUntil([&] { return run.Menu() && run.Menu()->IsOpened(); }));
+    EXPECT_EQ(run.Scene(), Def::SCENA_MAINMENU);
 }
 
 }  // namespace
