@@ -48,6 +48,19 @@ void PlaceOnCircle(CBChrWork& actor, double a, double r) {
     actor.m_nYPos = GAME::ENEMY_CENTER_Y - Calc3D::DegCos(a) * r;
 }
 
+// An orbiter closing in on its circle, losing speed.
+void Approach(CBChrWork& a) {
+    a.m_nCount++;
+    a.m_nWork2 -= a.m_nSpeed;
+    a.m_nSpeed *= 0.95;
+}
+
+// The firing pose holds while the animation stands still.
+void FiringPose(CBChrWork& a) {
+    a.SetFlag(Def::BCHR_NOANIM);
+    a.m_nChrL = 3;
+}
+
 // The pattern the heading picks among the image's directions.
 int DirectionPattern(const CBChrWork& a) { return CBaseBChr::_GetAnglePattern(a.m_nRotPat, WrapInt(a.m_nVect + 350)); }
 
@@ -127,17 +140,12 @@ void CBChrWork::Move_105(CBChrManage& pool) {
     const double toCentre = std::fmod(m_nWork1 + 180, 360);
     switch (m_nActMode) {
         case 0:
-            m_nCount++;
-            m_nWork2 -= m_nSpeed;
-            m_nSpeed *= 0.95;
+            Approach(*this);
             if (m_nCount == 20) NextPhase(*this, m_nWork4 == 1 ? 3 : 1);
             break;
         case 1:
             m_nCount++;
-            if (m_nCount == 1) {
-                SetFlag(Def::BCHR_NOANIM);
-                m_nChrL = 3;
-            }
+            if (m_nCount == 1) FiringPose(*this);
             if (m_nCount == 20) DefLib::PlaySound(Def::SE_LASER_S);
             if (m_nCount >= 20 && m_nCount <= 32 && m_nCount % 4 == 0) Fire(*this, pool, PRM_MIRROR_SHOT, toCentre);
             if (m_nCount == 48) {
@@ -154,10 +162,7 @@ void CBChrWork::Move_105(CBChrManage& pool) {
             }
             break;
         default: {
-            if (++m_nCount == 1) {
-                SetFlag(Def::BCHR_NOANIM);
-                m_nChrL = 3;
-            }
+            if (++m_nCount == 1) FiringPose(*this);
             const CBChrWork* lead = pool.Get(Def::START_PLAYER_BWORK);
             if (lead && lead->IsUse() && lead->m_nCount == 2) {
                 DefLib::PlaySound(Def::SE_SHOT2);
@@ -179,9 +184,7 @@ void CBChrWork::Move_105(CBChrManage& pool) {
 void CBChrWork::Move_107(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            m_nCount++;
-            m_nWork2 -= m_nSpeed;
-            m_nSpeed *= 0.95;
+            Approach(*this);
             if (m_nCount == 35) NextPhase(*this, 1);
             break;
         case 1: {
@@ -195,10 +198,7 @@ void CBChrWork::Move_107(CBChrManage& pool) {
         }
         case 2:
             m_nCount++;
-            if (m_nCount == 1) {
-                SetFlag(Def::BCHR_NOANIM);
-                m_nChrL = 3;
-            }
+            if (m_nCount == 1) FiringPose(*this);
             if (m_nCount == 20) DefLib::PlaySound(Def::SE_SHOT2);
             if (m_nCount == 20 || m_nCount == 24 || m_nCount == 28)
                 Fire(*this, pool, PRM_PATARA_SHOT, std::fmod(m_nWork1 + 180 + m_nWork4, 360));
