@@ -292,32 +292,39 @@ TEST_F(EnemyBehaviours, CubesAndPotionCarriersCannotBeHitUntilTheirWaitInsideIsO
     struct Case {
         const char* name;
         int row, wait, kind;
+        bool frontLine;  // else born inside the field
+        int gold;        // 500 before the gold potion
     };
     const Case cases[] = {
-        {"potion carrier", 74, 24, GAME::POTION_GOLD},
-        {"stage cube",     55, 12, 0},
+        {"stage cube",                     55, 12, 0,                 false, 500},
+        {"potion carrier",                 74, 24, GAME::POTION_GOLD, false, 750},  // its potion comes first
+        {"potion carrier, from the front", 74, 24, GAME::POTION_HP,   true,  750},
     };
     for (const Case& c : cases) {
         pool().Clear();
-        CBChrWork* target = SpawnEnemy(c.row, 40, 40, GAME::ENEMY_MOVE_VECT);
+        const int x = c.frontLine ? CEnemyTable::GetFrontXPos(0) : 40;
+        const int y = c.frontLine ? CEnemyTable::GetFrontYPos(0) : 40;
+        CBChrWork* target = SpawnEnemy(c.row, x, y, GAME::ENEMY_MOVE_VECT);
         target->m_nWork1 = c.kind;
         target->m_nWork2 = c.wait;
         target->m_nAlpha = 50;
         target->m_nHP = 1;
         // A party shot of strength 1 kept on the target.
-        CBChrWork* shot = Make(Def::BSEARCH_PMAGIC, 40, 40, 5, 1, 2);
-        int hitTick = 0;
-        for (int tick = 1; tick <= 40 && !hitTick; tick++) {
+        CBChrWork* shot = Make(Def::BSEARCH_PMAGIC, x, y, 5, 1, 2);
+        const int gold = PlayerLib::GetTotalGoldInt();
+        int insideTicks = 0, hitAfter = 0;
+        for (int tick = 1; tick <= 200 && !hitAfter; tick++) {
+            if (!target->IsOutside()) insideTicks++;
             Step();
             shot->SetPos(target->GetXPos(), target->GetYPos());
-            if (shot->CheckHitEnemy(pool())) hitTick = tick;
+            if (shot->CheckHitEnemy(pool())) hitAfter = insideTicks;
         }
-        EXPECT_EQ(hitTick, c.wait) << c.name;
+        EXPECT_EQ(hitAfter, c.wait) << c.name;
         EXPECT_FALSE(target->IsUse()) << c.name;  // one shot destroys it
+        EXPECT_EQ(PlayerLib::GetTotalGoldInt() - gold, c.gold) << c.name;
     }
-    // The gold potion was applied; the cube recorded.
     EXPECT_TRUE(GameLib::IsGoldItem());
-    EXPECT_TRUE(PlayerLib::GetFlag(10));
+    EXPECT_TRUE(PlayerLib::GetFlag(10));  // stage 0's cube
 }
 
 TEST_F(EnemyBehaviours, ACarrierFadesInOnceHittableAndLeavesWithoutAnExplosion) {
