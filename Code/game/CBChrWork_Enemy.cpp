@@ -71,20 +71,15 @@ void Brake(CBChrWork& a, int from, double factor) {
     if (a.m_nCount >= from) a.m_nSpeed *= factor;
 }
 
-// The end of a charge: explodes on the party, gone once it has flown out. True when it ended.
-bool ChargeEnd(CBChrWork& a) {
-    if (a.CheckHitPlayer()) {
+// The end of a charge's tick: it explodes on the party, and is gone once it has flown out.
+void ChargeEnd(CBChrWork& a) {
+    if (a.CheckHitPlayer())
         a.FireDelete();
-        return true;
-    }
-    if (a.IsOutside()) {
+    else if (a.IsOutside())
         a.Delete();
-        return true;
-    }
-    return false;
 }
 
-// A shot of a charge or drifter's volley; a full shot range simply gives none.
+// One shot of a volley; a full shot range simply gives none.
 void Fire(CBChrWork& a, CBChrManage& pool, int prm, double vect) {
     a.CreateEnemyShot(pool, prm, static_cast<int>(std::trunc(vect)));
 }
