@@ -233,7 +233,7 @@ TEST_F(EnemyShots, AsteroidFieldsFillA300PixelLineAcrossTheirCourse) {
                 const double dx = a->GetXPos() - spawner->GetXPos(), dy = a->GetYPos() - spawner->GetYPos();
                 const double o = dx / Calc3D::DegSin(c.along);
                 EXPECT_NEAR(dy, -Calc3D::DegCos(c.along) * o, 2.5) << c.name;
-                EXPECT_LE(std::abs(o), 151) << c.name;
+                EXPECT_LE(std::abs(o), 150 + 1.5) << c.name;  // whole-pixel positions: x and y each cut
                 a->Delete();
             }
         }
