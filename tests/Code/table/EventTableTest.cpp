@@ -328,6 +328,8 @@ TEST_F(StoryEvent, AnyKeyEndsAWaitOnEveryBuild) {
 // Seen once, the first event is stored with the party it brought and never comes again.
 TEST_F(StoryEvent, AfterTheFirstEventTheRecordHoldsTwoMembersAndStageOneShowsNoEvent) {
     StartRun(1);
+    // Seen the tutorial too: a run lost later leads to the menu, not into the tutorial's own event.
+    PlayerLib::SetFlag(EventFlag::FLAG_TUTORIAL);
     TickToEvent();
     TapThrough();
     const CUserData stored = StoredUser();
@@ -340,7 +342,8 @@ TEST_F(StoryEvent, AfterTheFirstEventTheRecordHoldsTwoMembersAndStageOneShowsNoE
     Start(pf::Mode::Web, 450, 800, 1, lumora::PlayStart{1, false});
     TickToTitle();
     platform.trace.Clear();
-    for (int i = 0; i < 400; i++) {
+    // Past the tick the event would open on, while the party still stands.
+    for (int i = 0; i < 100; i++) {
         Tick();
         ASSERT_NE(game().GetMode(), G::MODE_EVENT) << "tick " << i;
     }
