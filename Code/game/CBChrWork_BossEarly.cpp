@@ -75,7 +75,7 @@ void CBChrWork::Move_109(CBChrManage& pool) {
         case 4:
         case 9:
             m_nWork4 *= 0.8;
-            if (std::abs(m_nWork4) < 3) {
+            if (m_nActMode == 4 ? m_nWork4 < 3 : m_nWork4 > -3) {
                 m_nWork4 = 0;
                 NextPhase(*this, m_nActMode + 1);
             }
