@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "BattleFixture.h"
+#include "BossFixture.h"
 #include "GameLib.h"
 #include "PlayerLib.h"
 #include "game/CBChrWork.h"
@@ -21,35 +21,10 @@ constexpr double ENEMY_X = 135, ENEMY_Y = 140, PARTY_X = 135, PARTY_Y = 155;
 double Distance(const CBChrWork& a, double x, double y) { return std::hypot(a.m_nXPos - x, a.m_nYPos - y); }
 int Wrap(int deg) { return ((deg % 360) + 360) % 360; }
 
-class BossEarly : public BattleFixture {
+class BossEarly : public BossFixture {
 protected:
     CBChrWork* Boss(int row, double x = 135, double y = 20, int vect = 180) {
         return pool().CreateWork(Def::BSEARCH_ENEMY, row, x, y, vect);
-    }
-    // Runs only this actor's behaviour step, `ticks` times.
-    static void Run(CBChrWork* actor, CBChrManage& pool, int ticks) {
-        for (int i = 0; i < ticks && actor->IsUse(); i++) actor->Move(pool);
-    }
-    void Run(CBChrWork* actor, int ticks) { Run(actor, pool(), ticks); }
-    // Runs until the phase changes; the ticks it took.
-    int RunPhase(CBChrWork* actor) {
-        const int phase = actor->m_nActMode;
-        int ticks = 0;
-        while (actor->m_nActMode == phase && ticks < 1000) {
-            actor->Move(pool());
-            ticks++;
-        }
-        return ticks;
-    }
-    std::vector<CBChrWork*> Shots(int row = -1) {
-        std::vector<CBChrWork*> found;
-        for (int i : LiveSlots(Def::START_EMAGIC_BWORK, Def::END_EMAGIC_BWORK))
-            if (row < 0 || pool().Get(i)->m_nPrmNo == row) found.push_back(pool().Get(i));
-        return found;
-    }
-    // Fills the enemy-shot range but for its last `free` slots.
-    void FillShots(int free) {
-        for (int i = Def::START_EMAGIC_BWORK; i <= Def::END_EMAGIC_BWORK - free; i++) pool().NewChr(i, PLAIN_ROW);
     }
 };
 
