@@ -17,6 +17,11 @@ public:
     CBChrLink& operator=(CBattleChr* actor);
     CBattleChr* Get() const;
     operator CBattleChr*() const { return Get(); }
+    // static_cast<CBChrWork*>(link) reaches the whole actor, as with a plain pointer.
+    template <class T>
+    explicit operator T*() const {
+        return static_cast<T*>(Get());
+    }
     CBattleChr* operator->() const { return Get(); }
 
 private:

@@ -145,7 +145,7 @@ void CBChrWork::Move_126(CBChrManage& pool) {
         Delete();
         return;
     }
-    const auto* core = static_cast<const CBaseBChr*>(static_cast<CBattleChr*>(m_pParent));
+    const auto* core = static_cast<const CBChrWork*>(m_pParent);
     m_nWork1 += m_nSpeed;
     SetVect(core->m_nVect);
     PlaceOnCircle(*this, core->m_nXPos, core->m_nYPos, m_nVect, m_nWork1);

@@ -245,6 +245,7 @@ TEST(CBChrManage, ALinkLapsesWhenItsSlotIsFilledAnew) {
         EXPECT_EQ(part->m_pParent == parent, c.linked) << c.name;
         EXPECT_EQ(copy == parent, c.linked) << c.name;  // a copy lapses with it
         EXPECT_EQ(part->IsParentDead(), c.parentDead) << c.name;
+        EXPECT_EQ(static_cast<CBChrWork*>(part->m_pParent), c.linked ? parent : nullptr) << c.name;
         // Linked again, it names the new actor.
         if (parent->IsUse()) {
             part->m_pParent = parent;
