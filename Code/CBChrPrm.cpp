@@ -5,20 +5,6 @@
 #include "DefLib.h"
 #include "game/CBChrWork.h"
 
-namespace {
-
-// The first animation step, so the first drawn picture already follows the row's
-// animation. While CBChrWork has no animation step yet, only its counter advances.
-template <class Actor>
-void FirstAnimStep(Actor& actor) {
-    if constexpr (requires { actor.Anim(); })
-        actor.Anim();
-    else
-        actor.m_nAnimCount = (actor.m_nAnimCount + 1) & 0xFFFFFF;
-}
-
-}  // namespace
-
 void CBChrPrm::Set(CBChrWork& actor, int row) {
     if (!IsRow(row)) return;
     const int* r = DATA_TABLE[row];
@@ -39,7 +25,7 @@ void CBChrPrm::Set(CBChrWork& actor, int row) {
     CBmpTable* bmp = DefLib::GetBmpTable();
     actor.m_nImgWidth = bmp ? bmp->GetImgWidth(actor.m_nChrH) : 0;
     actor.m_nImgHeight = bmp ? bmp->GetImgHeight(actor.m_nChrH) : 0;
-    FirstAnimStep(actor);
+    actor.Anim();  // the first drawn picture already follows the row's animation
 }
 
 int CBChrPrm::BtlPrmToBChrPrm(int btl) {

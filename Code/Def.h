@@ -60,19 +60,31 @@ struct Def {
     static constexpr int IMG_BIG_NUM_G = 11;
 
     // Images of the screen layer, the banner and the game screen pass.
+    static constexpr int IMG_SOUND_VOLUME = 0;
     static constexpr int IMG_ICON = 1;
     static constexpr int IMG_BATTLE_BACK = 2;
     static constexpr int IMG_SHADOW_S = 10;
     static constexpr int IMG_SCREEN = 11;
+    static constexpr int IMG_BTN_CHRH = 14;  // push buttons; patterns below
+    static constexpr int IMG_BTN_CLOSE_CHRL = 0;
+    static constexpr int IMG_BTN_SKILL1_CHRL = 6;
+    static constexpr int IMG_BTN_SKILL2_CHRL = 8;
+    static constexpr int IMG_BTN_SKILL3_CHRL = 10;
+    static constexpr int IMG_BTN_SKILL4_CHRL = 12;
     static constexpr int IMG_RAIL_START = 15;  // ten frames, 15 to 24
     static constexpr int IMG_RAIL_COUNT = 10;
     static constexpr int IMG_BTN_BACK = 25;
+    static constexpr int IMG_LV_METER = 52;
     static constexpr int IMG_ACHIEVE_FRAME = 83;
     static constexpr int IMG_BIG_FONT = 86;
+    static constexpr int IMG_EVENT_BG = 122;
     static constexpr int IMG_TITLE_SCREEN = 139;
     static constexpr int IMG_STAGE_POINT = 140;
     static constexpr int IMG_POTION_ICON = 149;
     static constexpr int IMG_KEY_ICON = 150;
+    static constexpr int IMG_LBTN_CHRH = 172;  // large arrow buttons
+    static constexpr int IMG_LBTN_LEFT_CHRL = 0;
+    static constexpr int IMG_LBTN_RIGHT_CHRL = 2;
 
     // Colours of the canvas, 32-bit ARGB.
     static constexpr uint32_t COLOR_WHITE = 0xFFFFFFFF;

@@ -7,6 +7,24 @@ struct GAME {
     static constexpr int BACK_SCREEN_WIDTH = 292;
     static constexpr int BACK_SCREEN_HEIGHT = 266;
 
+    // Battle geometry, back-screen pixels and degrees (0 up, clockwise).
+    static constexpr int JK_CENTER_X = 135;  // the party: one hit circle about this point
+    static constexpr int JK_CENTER_Y = 155;
+    static constexpr int TRAIN_HIT_SIZE = 24;
+    static constexpr int ENEMY_CENTER_X = 135;  // enemies start and orbit about this point
+    static constexpr int ENEMY_CENTER_Y = 140;
+    static constexpr int ENEMY_START_DISTANCE = 250;
+    static constexpr int ENEMY_START_DISTANCE_R = 200;
+    static constexpr int ENEMY_FRONT_VECT = 315;
+    static constexpr int ENEMY_RIGHT_VECT = 45;
+    static constexpr int ENEMY_MOVE_VECT = 135;
+    static constexpr int PLAYER_FRONT_VECT = 315;
+    static constexpr int ITEM_ICON_SIZE = 40;
+
+    // Battle values: the body strength of the turtle, the stat row of the hard-mode bat.
+    static constexpr int KAME_BODY_STR = 4;
+    static constexpr int BTLPRM_WHITE_BAT = 40;
+
     // Scroll bars and scrolling lists, full-resolution pixels.
     static constexpr int SCROLLBAR_WIDTH = 7;
     static constexpr int SCROLLBAR_WIDTH_WEB = 44;
@@ -127,11 +145,16 @@ struct GAME {
     static constexpr int ACHI_HARD = 8;
     static constexpr int MAX_ACHIEVE = 9;
 
+    // Encyclopedia entries and the help screen's pages.
+    static constexpr int MAX_ZUKAN = 38;
+    static constexpr int ZUKAN_HELP_LINE = 5;
+    static constexpr int HELP_MAX_PAGE = 2;
+    static constexpr int HELP_MAX_PAGE_WEB = 2;
+
     static constexpr int MAX_STAGE = 12;
     static constexpr int TUTORIAL_STAGE = 12;
     static constexpr int DF_NORMAL = 0;
     static constexpr int DF_HARD = 1;
 
     // Stat row the hard mode gives its bats.
-    static constexpr int BTLPRM_WHITE_BAT = 40;
 };

@@ -183,11 +183,11 @@ void GameLib::SetLanguage(int lang) {
 
 int GameLib::GetSysVolume() { return m_Sys ? m_Sys->GetVolume() : CConfigData::DEF_VOLUME; }
 
-void GameLib::SetSysVolume(int level) {
-    if (!m_Sys) return;
+bool GameLib::SetSysVolume(int level) {
+    if (!m_Sys) return false;
     m_Sys->SetVolume(level);
     if (m_Sys->m_Sound) m_Sys->m_Sound->UpdateVolume();
-    m_Sys->SaveConfig();
+    return m_Sys->SaveConfig();
 }
 
 // ---- Screen geometry and draw mode ----

@@ -60,8 +60,8 @@ public:
     // Writes the config record also when the language is unchanged.
     static void SetLanguage(int lang);
     static int GetSysVolume();
-    // Clamped to 0 .. 4.
-    static void SetSysVolume(int level);
+    // Clamped to 0 .. 4; false when the config record could not be written (the step is in force anyway).
+    static bool SetSysVolume(int level);
 
     // Unless the current scene is the title or the init scene, starts or queues that banner;
     // in those two scenes the request is lost.

@@ -37,9 +37,11 @@
 #include "sound/CSoundList.h"
 #include "window/CWinManage.h"
 #include "window/CWin_Box.h"
+#include "window/CWin_Help.h"
 #include "window/CWin_Select.h"
 #include "window/CWin_Slip.h"
 #include "window/CWin_SysYesNo.h"
+#include "window/CWin_Volume.h"
 
 namespace {
 // A link box is active while its width is above 0; its left and top edges are inside, the right and bottom ones not.

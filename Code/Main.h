@@ -22,9 +22,11 @@ class CAdView;
 class CWinManage;
 class CWin_Base;
 class CWin_Box;
+class CWin_Help;
 class CWin_Select;
 class CWin_Slip;
 class CWin_SysYesNo;
+class CWin_Volume;
 class CScenaManage;
 class CScena_Title;
 class CScena_SubFrame;
@@ -142,6 +144,8 @@ public:
     std::unique_ptr<CWin_Box> m_winModalBox;
     std::unique_ptr<CWin_Slip> m_winPlace;
     std::unique_ptr<CWin_Select> m_winSelect;
+    std::unique_ptr<CWin_Help> m_winHelp;
+    std::unique_ptr<CWin_Volume> m_winVol;
 
     // The screen layer with the main screen canvas; sized once the load is done.
     CBmpWallLq m_WallPaper;

@@ -1,12 +1,14 @@
 #include "PlayerLib.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Def.h"
 #include "DefLib.h"
 #include "EventFlag.h"
 #include "Main.h"
 #include "TABLE.h"
+#include "platform/Platform.h"
 #include "table/AchieveTable.h"
 
 namespace {
@@ -123,6 +125,7 @@ void PlayerLib::UpdateAchieve(int id) {
     if (AchieveTable::IsComplete(id)) return;
     if (AchieveTable::GetRatio(id) != 100) return;
     AchieveTable::Complete(id);
+    pf::Get().trace.Line("achieve", std::to_string(id));
     if (BannerHook()) BannerHook()(ACHIEVE_BANNER + id);
 }
 

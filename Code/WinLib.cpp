@@ -2,15 +2,19 @@
 
 #include <memory>
 
+#include "GameLib.h"
 #include "LiquidLib.h"
 #include "base/CBmpWinManage.h"
 #include "Main.h"
 #include "MouseLib.h"
+#include "UTF8.h"
 #include "window/CWinManage.h"
 #include "window/CWin_Box.h"
+#include "window/CWin_Help.h"
 #include "window/CWin_Select.h"
 #include "window/CWin_Slip.h"
 #include "window/CWin_SysYesNo.h"
+#include "window/CWin_Volume.h"
 
 void WinLib::Top() {
     if (m_Sys && m_Sys->m_Parent && m_Sys->m_Window) m_Sys->m_Parent->AddChild(m_Sys->m_Window.get());
@@ -88,6 +92,10 @@ void WinLib::OpenBox(const Lines& lines, bool bmpFrame, bool modal) {
 void WinLib::CreateModalSlip(const Lines& lines) { OpenBox(lines, true, true); }
 void WinLib::CreateSlip(const Lines& lines, bool bmpFrame) { OpenBox(lines, bmpFrame, false); }
 
+void WinLib::CreateSaveErrorSlip() {
+    CreateModalSlip(UTF8::SAVE_ERROR[GameLib::GetLanguage() == Def::LANG_JP ? Def::LANG_JP : Def::LANG_EN]);
+}
+
 bool WinLib::IsCloseSlip() { return !m_Sys || !m_Sys->m_winModalBox || m_Sys->m_winModalBox->IsClose(); }
 
 void WinLib::OpenPlace(const std::u16string& text) {
@@ -138,6 +146,37 @@ int WinLib::GetYesNoWindowButton() { return m_Sys ? m_Sys->GetYesNoWindowButton(
 void WinLib::CloseYesNoWindow() {
     if (m_Sys) m_Sys->CloseYesNoWindow();
 }
+
+void WinLib::OpenHelp(int page, bool modal, bool bmpFrame, bool arrows) {
+    if (!m_Sys) return;
+    if (!m_Sys->m_winHelp) m_Sys->m_winHelp = std::make_unique<CWin_Help>();
+    CWin_Help& help = *m_Sys->m_winHelp;
+    if (help.IsOpen() || help.IsOpening()) return;
+    Entry(&help, modal);
+    help.Open(m_Sys, page, bmpFrame, arrows);
+}
+
+bool WinLib::IsCloseHelp() { return !m_Sys || !m_Sys->m_winHelp || m_Sys->m_winHelp->IsClose(); }
+
+void WinLib::CloseHelp() {
+    if (m_Sys && m_Sys->m_winHelp) m_Sys->m_winHelp->Close();
+}
+
+void WinLib::OpenVolume(bool bmpFrame, int offset) {
+    if (!m_Sys) return;
+    if (!m_Sys->m_winVol) m_Sys->m_winVol = std::make_unique<CWin_Volume>();
+    CWin_Volume& volume = *m_Sys->m_winVol;
+    if (volume.IsOpen() || volume.IsOpening()) return;
+    m_Sys->EntryWindow(&volume);
+    volume.OpenWindow(m_Sys, bmpFrame, LiquidLib::GetCenterWidth(),
+                      LiquidLib::GetGameHeight() - (CWin_Volume::WIN_HEIGHT >> 1) - 8 + offset);
+}
+
+void WinLib::CloseVolume() {
+    if (m_Sys && m_Sys->m_winVol) m_Sys->m_winVol->Close();
+}
+
+bool WinLib::IsOpenVolume() { return m_Sys && m_Sys->m_winVol && m_Sys->m_winVol->IsOpen(); }
 
 void WinLib::OpenSelect(const CSelObject& rows, int x, int y, int menuCount, bool scroll, bool closeButton,
                         bool bmpFrame, bool modal, int textSize, int addText) {

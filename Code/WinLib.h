@@ -63,6 +63,8 @@ public:
     // True while the box is closing or closed, and when it was never made.
     static bool IsCloseSlip();
     static bool IsCloseModalSlip() { return IsCloseSlip(); }
+    // The save-error message of the current language in the modal message box.
+    static void CreateSaveErrorSlip();
 
     // The shared place slip.
     static void OpenPlace(const std::u16string& text);
@@ -79,6 +81,18 @@ public:
     // -1 while never made or unanswered; 0 yes, 1 no, kept until CloseYesNoWindow.
     static int GetYesNoWindowButton();
     static void CloseYesNoWindow();
+
+    // The shared help window (page, modal, bitmap frame, page arrows); nothing while it is open.
+    static void OpenHelp(int page, bool modal, bool bmpFrame, bool arrows);
+    // True while it is closing or closed, and when it was never made.
+    static bool IsCloseHelp();
+    static void CloseHelp();
+
+    // The shared volume window, centred near the foot of the game area, lower by `offset`;
+    // nothing while it is open.
+    static void OpenVolume(bool bmpFrame, int offset = 0);
+    static void CloseVolume();
+    static bool IsOpenVolume();
 
     // The shared selection list (no screen of this game opens it). Calls other
     // than OpenSelect are safe before it was ever made: they answer "closed",

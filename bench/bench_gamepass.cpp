@@ -10,6 +10,7 @@
 #include "entry/Entry.h"
 #include "platform/Renderer.h"
 #include "platform/backend/headless/HeadlessHost.h"
+#include "tests/Code/base/FakeBmpWindow.h"
 #include "tests/Code/game/GameScreen.h"
 
 namespace {
@@ -26,12 +27,11 @@ void BM_GameScreenPass(benchmark::State& state) {
     GameLib::SetDrawMapMode(GAME::DRAWMAP_GAME);
     CBChrManage& pool = *GameLib::GetBChrManage();
     gamescreen::PlaceActors(pool, gamescreen::BUSY);
-    gamescreen::ControlPanel panel;
+    gamescreen::SetRunStatus(sys);
+    gamescreen::ControlPanel panel(sys);
     FakeBmpWindow dialog(142, 160, 300, 180);
-    WinLib::BmpEntry(&panel);
     WinLib::BmpEntry(&dialog);
     CDrawDisplay& canvas = *GameLib::GetScreen();
-    canvas.SetMenuSource([&] { return panel.Hints(); });
     pf::Bitmap frame(584, 700);
     int shown = 0;
     for (int slot = 0; slot < Def::MAX_BCHAR; slot++) shown += pool.Get(slot)->IsUse();
@@ -44,7 +44,6 @@ void BM_GameScreenPass(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.Pixels());
     }
     state.counters["actors"] = shown;
-    WinLib::BmpDelete(&panel);
     WinLib::BmpDelete(&dialog);
     lumora::ResetEntry();
 }

@@ -4,9 +4,14 @@
 
 #include "AdView_Mobile/CAdView.h"
 #include "Def.h"
+#include "GAME.h"
+#include "GameLib.h"
 #include "Main.h"
+#include "PlayerLib.h"
+#include "Scena/CScenaManage.h"
 #include "base/StepLog.h"
 #include "platform/Browser.h"
+#include "Scena/CScena_MainMenu.h"
 #include "platform/Display.h"
 #include "platform/Platform.h"
 
@@ -23,6 +28,8 @@ struct EntryState {
     pf::DisplayObject* creditBanner = nullptr;
     // The banner made from the pack; a test's stand-in is owned by the test.
     std::unique_ptr<pf::Clip> bannerClip;
+    // The run --play asked for, until it has started.
+    PlayStart play;
 };
 
 EntryState g_entry;
@@ -63,6 +70,24 @@ void PlaceCreditBanner(pf::DisplayObject* banner) {
     g_entry.creditBanner = banner;
 }
 
+// What the main menu does on entry and its stage button then does, with the stored record as it is.
+void StartPlay(Main& sys, PlayStart play) {
+    GameLib::SetDrawMapMode(GAME::DRAWMAP_NONE);
+    GameLib::StartGame();
+    GameLib::ClearAllBChrWork();
+    GameLib::ResetSysFlag(Def::SYS_TUT_NO_CLOSE | Def::SYS_TUT_NO_ROTATE);
+    PlayerLib::SetDifficult(play.hard ? GAME::DF_HARD : GAME::DF_NORMAL);
+    CScena_MainMenu::StartRun(sys, play.stage);
+}
+
+// On the tick the load ends and the title has entered.
+void StartPlayWhenLoaded() {
+    if (g_entry.play.stage < 0 || g_entry.main->GetMode() != Main::MODE_SCENA) return;
+    const PlayStart play = g_entry.play;
+    g_entry.play = PlayStart();
+    StartPlay(*g_entry.main, play);
+}
+
 void SubscribeApplication(pf::Events& events) {
     StepLog::Mark("application events");
     events.onDeactivate = [] {
@@ -75,7 +100,9 @@ void SubscribeApplication(pf::Events& events) {
 void SubscribeStage(pf::Events& events) {
     StepLog::Mark("stage events");
     events.onTick = [](double x, double y) {
-        ShowCreditBanner(g_entry.main->Frame(x, y));
+        const bool credit = g_entry.main->Frame(x, y);
+        StartPlayWhenLoaded();
+        ShowCreditBanner(credit && g_entry.main->GetFlag(Def::SYS_DRAW_CREDIT));
         // The banner may have come or gone under a resting pointer.
         UpdateBannerHover(x, y);
     };
@@ -112,8 +139,9 @@ void SubscribeCreditBanner(pf::Events& events) {
 
 }  // namespace
 
-void EntryScript(pf::Mode mode) {
+void EntryScript(pf::Mode mode, PlayStart play) {
     ResetEntry();
+    g_entry.play = play;
     pf::Platform& platform = pf::Get();
     StepLog::Mark("build mode");
     Def::EXECMODE = static_cast<int>(mode);
@@ -145,6 +173,7 @@ void ResetEntry() {
     g_entry.main.reset();
     g_entry.adView.reset();
     RemoveCreditBanner();
+    g_entry.play = PlayStart();
     Def::EXECMODE = -1;
 }
 

@@ -9,7 +9,14 @@ class Main;
 
 namespace lumora {
 
-void EntryScript(pf::Mode mode);
+// A run to start once the load is done, in place of the title: a stage index 0 to 11 or
+// 12 (the tutorial), normal or hard. A negative stage starts nothing.
+struct PlayStart {
+    int stage = -1;
+    bool hard = false;
+};
+
+void EntryScript(pf::Mode mode, PlayStart play = {});
 
 // The system object the entry script made; null before it ran and after ResetEntry.
 Main* EntryMain();

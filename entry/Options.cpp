@@ -20,6 +20,7 @@ const char* const kUsage =
     "  --offline             report no network\n"
     "  --fail-storage open|flush   make storage fail (repeatable)\n"
     "  --device WxH          phone modes: the device's full-screen size (default 450x800)\n"
+    "  --play STAGE[:hard]   after the load, play stage STAGE (0 to 11, 12 the tutorial)\n"
     "  --help                show this text\n";
 
 namespace {
@@ -92,6 +93,18 @@ std::string ApplyDevice(const std::string& v, Options& o) {
     return "";
 }
 
+std::string ApplyPlay(const std::string& v, Options& o) {
+    const size_t colon = v.find(':');
+    const std::string stage = v.substr(0, colon), difficulty = colon == std::string::npos ? "" : v.substr(colon + 1);
+    int n = -1;
+    if (!ParseNumber(stage, n) || n < 0 || n > 12 || (colon != std::string::npos && difficulty != "hard" &&
+                                                        difficulty != "normal"))
+        return "needs a stage from 0 to 12, optionally followed by :hard or :normal";
+    o.playStage = n;
+    o.playHard = difficulty == "hard";
+    return "";
+}
+
 std::string ApplyText(std::string Options::*field, const std::string& v, Options& o) {
     if (v.empty()) return "needs a name";
     o.*field = v;
@@ -120,6 +133,7 @@ const std::vector<Valued>& ValuedOptions() {
         {"--lang", ApplyLang},
         {"--fail-storage", ApplyFailStorage},
         {"--device", ApplyDevice},
+        {"--play", ApplyPlay},
     };
     return kOptions;
 }

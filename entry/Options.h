@@ -16,6 +16,8 @@ struct Options {
     std::string inputFile;
     std::vector<pf::HeadlessHost::Shot> shots;
     std::string traceFile;  // "-": standard output
+    int playStage = -1;     // --play: the stage to start once loaded, -1: the title as usual
+    bool playHard = false;
 };
 
 // Parses argv[1..]; false with a message that names the bad option and says why.

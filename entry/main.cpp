@@ -26,6 +26,8 @@ long DefaultFrames(const lumora::Options& o, const std::vector<pf::ScriptEvent>&
     return frames;
 }
 
+lumora::PlayStart PlayOf(const lumora::Options& o) { return {o.playStage, o.playHard}; }
+
 int RunHeadless(const lumora::Options& o, std::FILE* trace) {
     pf::HeadlessHost host(o.host);
     if (!o.inputFile.empty()) {
@@ -46,7 +48,7 @@ int RunHeadless(const lumora::Options& o, std::FILE* trace) {
     host.shots = o.shots;
     host.platform().trace.SetOutput(trace);
     host.platform().trace.keep = false;
-    return host.Run([&] { lumora::EntryScript(o.host.mode); });
+    return host.Run([&] { lumora::EntryScript(o.host.mode, PlayOf(o)); });
 }
 
 int RunDesktop(const lumora::Options& o, std::FILE* trace) {
@@ -55,7 +57,7 @@ int RunDesktop(const lumora::Options& o, std::FILE* trace) {
     host.frames = o.frames;
     host.platform().trace.SetOutput(trace);
     host.platform().trace.keep = false;
-    return host.Run([&] { lumora::EntryScript(o.host.mode); });
+    return host.Run([&] { lumora::EntryScript(o.host.mode, PlayOf(o)); });
 #else
     (void)o;
     (void)trace;

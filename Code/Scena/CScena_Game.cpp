@@ -1,10 +1,387 @@
 #include "Scena/CScena_Game.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "CChrPrm.h"
 #include "Def.h"
+#include "DefLib.h"
+#include "EventFlag.h"
+#include "GAME.h"
+#include "GameLib.h"
+#include "Main.h"
+#include "MouseLib.h"
+#include "PlayerLib.h"
+#include "TABLE.h"
+#include "WinLib.h"
+#include "base/CBChrManage.h"
+#include "base/Calc3D.h"
+#include "base/StepLog.h"
+#include "game/CBChrWork.h"
+#include "game/CDrawDisplay.h"
+#include "platform/Platform.h"
+#include "table/CEnemyTable.h"
+#include "window/CWin_Event.h"
+#include "window/CWin_GameMenu.h"
+#include "window/CWin_Pause.h"
+#include "window/CWin_Tweet.h"
 
 CScena_Game::CScena_Game() : CScena_Base(Def::SCENA_GAME) {}
+CScena_Game::~CScena_Game() = default;
 
-// The screen itself arrives with its subsystem; until then entering and leaving do nothing.
-void CScena_Game::Init(Main&) {}
-void CScena_Game::Frame(Main&) {}
-void CScena_Game::Release(Main&) {}
+int CScena_Game::GetPartySize() { return std::clamp(PlayerLib::GetJKCount(), 1, GAME::MAX_JK); }
+
+CBChrWork* CScena_Game::GetPlayer(int member) {
+    if (member < 0 || member >= GAME::MAX_JK) return nullptr;
+    return GameLib::GetBChrWork(Def::START_PLAYER_BWORK + member);
+}
+
+// A start stage outside the schedule is refused: back to the menu rather than a run on no stage.
+void CScena_Game::Init(Main& sys) {
+    m_Sys = &sys;
+    GameLib::SetDrawMapMode(GAME::DRAWMAP_GAME);
+    if (sys.m_nStartStage < 0 || sys.m_nStartStage > GAME::TUTORIAL_STAGE) {
+        BackToMenu();
+        return;
+    }
+    StartMode(MODE_MAIN);
+}
+
+void CScena_Game::Frame(Main& sys) {
+    m_Sys = &sys;
+    switch (m_nMode) {
+        case MODE_MAIN: Frame_Main(); break;
+        case MODE_GAMEOVER: Frame_GameOver(); break;
+        case MODE_PAUSE: Frame_Pause(); break;
+        case MODE_EVENT: Frame_Event(); break;
+        case MODE_STAFFROLL: Frame_Staffroll(); break;
+        case MODE_TWITTER: Frame_Twitter(); break;
+        default: break;
+    }
+}
+
+// The dialogs were closed by their handlers; the draw mode is the next scene's to set.
+void CScena_Game::Release(Main&) { CloseMenu(); }
+
+void CScena_Game::StartMode(int mode) {
+    m_nMode = mode;
+    switch (mode) {
+        case MODE_MAIN: StartGame(); break;
+        case MODE_GAMEOVER:
+            pf::Get().trace.Line("gameover");
+            DefLib::FadeBGM();
+            m_nGameOver = 0;
+            ExplPlayer();
+            break;
+        case MODE_PAUSE:
+            pf::Get().trace.Line("pause");
+            OpenPause();
+            break;
+        case MODE_EVENT: OpenEvent(); break;
+        case MODE_STAFFROLL:
+            pf::Get().trace.Line("staffroll");
+            StartStaffRoll();
+            break;
+        case MODE_TWITTER:
+            pf::Get().trace.Line("ending");
+            OpenTweet();
+            break;
+        default: break;
+    }
+}
+
+// ---- Modes ----
+
+void CScena_Game::Frame_Main() {
+    StepLog::Mark("game count");
+    m_nGameCount++;
+    StepLog::Mark("potion timers");
+    if (m_Sys->m_nItemGoldFrame > 0) m_Sys->m_nItemGoldFrame--;
+    if (m_Sys->m_nItemPowerFrame > 0) m_Sys->m_nItemPowerFrame--;
+    StepLog::Mark("regeneration");
+    Reje();
+    StepLog::Mark("schedule");
+    CEnemyTable::Frame();
+    StepLog::Mark("input");
+    if (PlayerAction()) return;
+    StepLog::Mark("placement");
+    SetPlayerPos();
+    StepLog::Mark("party attack");
+    PlayerAttack();
+    StepLog::Mark("battle pool");
+    if (CBChrManage* pool = GameLib::GetBChrManage()) pool->Move();
+    StepLog::Mark("draw");
+    DrawScreen();
+    // Game over wins over an event, an event over the ending.
+    if (GameLib::IsGameOver())
+        StartMode(MODE_GAMEOVER);
+    else if (GameLib::IsReqEvent())
+        StartMode(MODE_EVENT);
+    else if (m_Sys->m_nGameEndMode == GAME::ENDMODE_ENDING)
+        StartMode(MODE_STAFFROLL);
+}
+
+void CScena_Game::Frame_GameOver() {
+    if (CBChrManage* pool = GameLib::GetBChrManage()) pool->Move();
+    DrawScreen();
+    if (++m_nGameOver >= GAMEOVER_FRAME) BackToMenu();
+}
+
+void CScena_Game::Frame_Pause() {
+    DrawWindow();
+    const int decide = m_winPause ? m_winPause->GetDecide() : CWin_Pause::SELECT_NONE;
+    if (decide == CWin_Pause::SELECT_NONE) return;
+    m_winPause->Close();
+    if (decide == CWin_Pause::BTN_CLOSE) {
+        // Back to the run where it stopped: no entry action.
+        pf::Get().trace.Line("resume");
+        m_nMode = MODE_MAIN;
+    } else if (decide == CWin_Pause::BTN_HOME) {
+        BackToMenu();
+    }
+}
+
+// The event cleared the battle: the party comes back for its size, which the event may
+// have raised, with empty gauges; the facing and the potion timers carry over.
+void CScena_Game::Frame_Event() {
+    if (m_winEvent && !m_winEvent->IsClosed()) return;
+    m_nMode = MODE_MAIN;
+    CreatePlayer();
+    SetPlayerPos();
+    if (m_winMenu) m_winMenu->BmpBtn_Create();
+    GameLib::Save();
+}
+
+void CScena_Game::Frame_Staffroll() {
+    if (MouseLib::IsClick()) {
+        MouseLib::EndClick();
+        if (m_nStaffCount >= STAFFROLL_CLICK_FRAME) {
+            StartMode(MODE_TWITTER);
+            return;
+        }
+    }
+    if (CBChrManage* pool = GameLib::GetBChrManage()) pool->Move();
+    DrawScreen();
+    if (++m_nStaffCount >= STAFFROLL_FRAME) StartMode(MODE_TWITTER);
+}
+
+// The tweet and advert buttons act through their click boxes; only the menu button is the scene's.
+void CScena_Game::Frame_Twitter() {
+    DrawWindow();
+    const int decide = m_winTweet ? m_winTweet->GetDecide() : CWin_Tweet::SELECT_NONE;
+    if (decide != CWin_Tweet::BTN_HOME) return;
+    m_winTweet->Close();
+    BackToMenu();
+}
+
+// ---- Entry actions ----
+
+void CScena_Game::StartGame() {
+    OpenMenu();
+    m_fJKVect = 0;
+    m_nActMode = ACT_NONE;
+    m_nActCount = 0;
+    m_nActVect = 0;
+    m_nGameCount = 0;
+    m_nCtrlStack = -1;
+    m_Sys->m_nGameEndMode = GAME::ENDMODE_NONE;
+    m_Sys->m_nItemGoldFrame = 0;
+    m_Sys->m_nItemPowerFrame = 0;
+    m_Sys->m_nPlayerHP = PlayerLib::GetMaxHP();
+    m_Sys->m_nPlayerMaxHP = m_Sys->m_nPlayerHP;
+    CEnemyTable::SetStage(m_Sys->m_nStartStage);
+    CreatePlayer();
+    SetPlayerPos();
+    DefLib::PlayBGM(Def::SE_BGM_BATTLE);
+}
+
+void CScena_Game::OpenMenu() {
+    if (!m_winMenu) m_winMenu = std::make_unique<CWin_GameMenu>();
+    m_winMenu->Open(m_Sys);
+    m_Sys->EntryWindow(m_winMenu.get());
+}
+
+void CScena_Game::CloseMenu() {
+    if (m_winMenu) m_winMenu->Close();
+}
+
+void CScena_Game::OpenPause() {
+    if (!m_winPause) m_winPause = std::make_unique<CWin_Pause>();
+    WinLib::Entry(m_winPause.get(), true);
+    m_winPause->Open(m_Sys);
+    GameLib::ClearEfcCChrWork();
+}
+
+void CScena_Game::OpenEvent() {
+    if (!m_winEvent) m_winEvent = std::make_unique<CWin_Event>();
+    WinLib::Entry(m_winEvent.get(), true);
+    m_winEvent->Open(m_Sys);
+}
+
+void CScena_Game::OpenTweet() {
+    if (!m_winTweet) m_winTweet = std::make_unique<CWin_Tweet>();
+    WinLib::Entry(m_winTweet.get(), true);
+    m_winTweet->Open(m_Sys);
+    GameLib::ClearEfcCChrWork();
+}
+
+void CScena_Game::StartStaffRoll() {
+    m_nStaffCount = 0;
+    CloseMenu();
+    if (PlayerLib::GetDifficult() == GAME::DF_NORMAL) {
+        PlayerLib::SetFlag(EventFlag::FLAG_CLEAR_NORMAL);
+        PlayerLib::UpdateAchieve(GAME::ACHI_STAGE);
+    } else {
+        PlayerLib::SetFlag(EventFlag::FLAG_CLEAR_HARD);
+        PlayerLib::UpdateAchieve(GAME::ACHI_HARD);
+    }
+    GameLib::Save();
+    GameLib::FireExplEnemyShot();
+    GameLib::CreateEfcCChrWork(CChrPrm::PRM_STAFFROLL, STAFFROLL_XPOS, STAFFROLL_YPOS);
+    DefLib::PlayBGM(Def::SE_BGM_STAFF);
+}
+
+void CScena_Game::ExplPlayer() {
+    for (int i = 0; i < GAME::MAX_JK; i++)
+        if (CBChrWork* member = GetPlayer(i); member && member->IsUse()) member->SetExpl();
+}
+
+void CScena_Game::BackToMenu() { Start(Def::SCENA_MAINMENU); }
+
+// ---- The party ----
+
+void CScena_Game::CreatePlayer() {
+    for (int i = 0; i < GetPartySize(); i++)
+        GameLib::NewBChrWork(Def::START_PLAYER_BWORK + i, PLAYER_BPRM_TABLE[i], 0, 0, 0);
+}
+
+void CScena_Game::SetPlayerPos() {
+    if (!Calc3D::NearZero(m_nActVect - m_fJKVect)) {
+        m_fJKVect = TurnPlayerAngle();
+    } else {
+        if (m_nActVect < 0) m_nActVect += 360;
+        m_nActVect %= 360;
+        m_fJKVect = m_nActVect;
+    }
+    if (m_nActCount > 0 && --m_nActCount == 0) m_nActMode = ACT_NONE;
+    const int shown = static_cast<int>(std::floor(m_fJKVect)) % 360;
+    const int front = (shown + 360 + PLAYER_FRONT_VECT) % 360;
+    for (int i = 0; i < GetPartySize(); i++) {
+        CBChrWork* member = GetPlayer(i);
+        if (!member || !member->IsUse()) continue;
+        const int a = (front + PLAYER_VECT_TABLE[i]) % 360;
+        // Positions stay real numbers here.
+        member->m_nXPos = JK_CENTER_X + Calc3D::DegSin(a) * JK_RING_RADIUS;
+        member->m_nYPos = JK_CENTER_Y - Calc3D::DegCos(a) * JK_RING_RADIUS;
+        if (!member->GetFlag(Def::BCHR_SET_VECT)) member->SetVect(a);
+    }
+}
+
+// The gap to the target shrinks by a quarter every tick.
+double CScena_Game::TurnPlayerAngle() const {
+    const double gap = m_nActVect - m_fJKVect;
+    const double step = std::fabs(gap * TURN_EASE);
+    return gap >= 0 ? m_fJKVect + step : m_fJKVect - step;
+}
+
+bool CScena_Game::PlayerAction() {
+    int decide = m_winMenu ? m_winMenu->GetDecide() : CWin_GameMenu::SELECT_NONE;
+    if (decide == CWin_GameMenu::SELECT_NONE) decide = CheckKeyBoard();
+    // A queued turn goes first once the lock is off; the tick's own decision is lost.
+    if (m_nActMode == ACT_NONE && m_nCtrlStack != -1) {
+        decide = m_nCtrlStack;
+        m_nCtrlStack = -1;
+    }
+    switch (decide) {
+        case CWin_GameMenu::BTN_MENU: StartMode(MODE_PAUSE); return true;
+        case CWin_GameMenu::BTN_ROT_L:
+        case CWin_GameMenu::BTN_SCR_L: Rotate(ACT_ROTATE_L); break;
+        case CWin_GameMenu::BTN_ROT_R:
+        case CWin_GameMenu::BTN_SCR_R: Rotate(ACT_ROTATE_R); break;
+        case CWin_GameMenu::BTN_PL1_SKILL:
+        case CWin_GameMenu::BTN_PL2_SKILL:
+        case CWin_GameMenu::BTN_PL3_SKILL:
+        case CWin_GameMenu::BTN_PL4_SKILL: ExecSkill(decide - CWin_GameMenu::BTN_PL1_SKILL); break;
+        default: break;
+    }
+    // A phone that went to the background pauses the run.
+    if (Def::IsPhone() && m_Sys->m_bBackMode) {
+        StartMode(MODE_PAUSE);
+        return true;
+    }
+    return false;
+}
+
+// The first fresh press in this order wins; later keys keep theirs for a later tick.
+int CScena_Game::CheckKeyBoard() {
+    if (IsKey(CBaseSystem::KEYCODE_ESC)) return CWin_GameMenu::BTN_MENU;
+    if (IsKey(CBaseSystem::KEYCODE_LEFT) || IsKey(CBaseSystem::KEYCODE_A)) return CWin_GameMenu::BTN_ROT_L;
+    if (IsKey(CBaseSystem::KEYCODE_RIGHT) || IsKey(CBaseSystem::KEYCODE_D)) return CWin_GameMenu::BTN_ROT_R;
+    for (int i = 0; i < GAME::MAX_JK; i++) {
+        // A digit whose gauge is not full is used up without effect.
+        if (IsKey(CBaseSystem::KEYCODE_1 + i) && m_winMenu && m_winMenu->IsMaxGauge(i))
+            return CWin_GameMenu::BTN_PL1_SKILL + i;
+    }
+    return CWin_GameMenu::SELECT_NONE;
+}
+
+bool CScena_Game::IsKey(int code) {
+    if (!DefLib::IsKeyDown(code)) return false;
+    DefLib::SetKeyUsed(code);
+    return true;
+}
+
+void CScena_Game::Rotate(int direction) {
+    if (GameLib::GetSysFlag(Def::SYS_TUT_NO_ROTATE)) return;
+    if (m_nActMode != ACT_NONE) {
+        if (m_nCtrlStack == -1) m_nCtrlStack = direction;
+        return;
+    }
+    m_nActMode = direction;
+    const bool left = direction == ACT_ROTATE_L;
+    m_nActVect += left ? -90 : 90;
+    if (m_winMenu) m_winMenu->SetRotete(left ? CWin_GameMenu::ACTMODE_LEFT : CWin_GameMenu::ACTMODE_RIGHT);
+    m_nActCount = TURN_LOCK;
+}
+
+void CScena_Game::ExecSkill(int member) {
+    if (member < 0 || member >= GetPartySize()) return;
+    CBChrWork* actor = GetPlayer(member);
+    if (!actor || !actor->IsUse() || actor->m_nActMode == JK_ACT_SKILL) return;
+    actor->m_nActMode = JK_ACT_SKILL;
+    actor->m_nCount = 0;
+    actor->m_nWork1 = 0;
+    PlayerLib::IncSkillCount();
+}
+
+// Each member's attack script takes its step here once the scripts exist; the gauge follows it.
+void CScena_Game::PlayerAttack() {
+    for (int i = 0; i < GetPartySize(); i++) {
+        CBChrWork* member = GetPlayer(i);
+        if (!member || !member->IsUse()) continue;
+        member->m_nWork2 = PlayerLib::GetSkillFrame(i);
+        if (member->m_nWork1 < member->m_nWork2) member->m_nWork1 += 1;
+        const int gauge = member->m_nWork2 > 0 ? static_cast<int>(member->m_nWork1 * 100 / member->m_nWork2) : 100;
+        if (m_winMenu) m_winMenu->SetSkillGauge(i, gauge);
+    }
+}
+
+// A stored level outside the table regenerates nothing.
+void CScena_Game::Reje() {
+    const int level = PlayerLib::GetByte(GAME::BYTEPRM_UPG_REJE);
+    if (level < 0 || level >= static_cast<int>(std::size(TABLE::REJE_TABLE))) return;
+    const int interval = TABLE::REJE_TABLE[level];
+    if (interval <= 0 || m_nGameCount % interval != 0) return;
+    m_Sys->m_nPlayerHP = std::min(m_Sys->m_nPlayerHP + 2, m_Sys->m_nPlayerMaxHP);
+}
+
+void CScena_Game::DrawScreen() {
+    CDrawDisplay* screen = GameLib::GetScreen();
+    CBChrManage* pool = GameLib::GetBChrManage();
+    if (screen && pool) screen->Display(*pool);
+}
+
+// The frozen picture under the bitmap windows keeps a closing window or banner from leaving trails.
+void CScena_Game::DrawWindow() {
+    if (CDrawDisplay* screen = GameLib::GetScreen()) screen->DisplayFrozen();
+}

@@ -47,6 +47,31 @@ CBChrWork* CBChrManage::NewChr(int no, int prm, double x, double y, int vect) {
     return actor;
 }
 
+CBChrWork* CBChrManage::CheckHit(int category, double x, double y, double r, bool shield) {
+    if (!IsCategory(category)) return nullptr;
+    const int last = std::min(SEARCH_END[category], GetCount() - 1);
+    for (int i = SEARCH_START[category]; i <= last; i++) {
+        CBChrWork& actor = m_aArray[i];
+        if (!IsTarget(actor)) continue;
+        if (shield && actor.GetFlag(Def::BCHR_NO_SHIELD | Def::BCHR_SHIELD)) continue;
+        if (actor.IsHit(x, y, r)) return &actor;
+    }
+    return nullptr;
+}
+
+CBChrWork* CBChrManage::SearchHPEnemy() {
+    CBChrWork* found = nullptr;
+    int best = 0;
+    const int last = std::min(static_cast<int>(Def::END_EMAGIC_BWORK), GetCount() - 1);
+    for (int i = Def::START_ENEMY_BWORK; i <= last; i++) {
+        CBChrWork& actor = m_aArray[i];
+        if (!IsTarget(actor) || actor.m_nHP <= best) continue;
+        found = &actor;
+        best = actor.m_nHP;
+    }
+    return found;
+}
+
 // An actor made during pass 1 carries BCHR_MOVED and first moves on the next tick.
 void CBChrManage::Move() {
     for (CBChrWork& actor : m_aArray)

@@ -35,12 +35,21 @@ public:
     CBChrWork* CreateWork(int category, int prm, double x, double y, int vect);
     // Fills that very slot from the row, whatever it held; null (nothing changed) for row -1.
     CBChrWork* NewChr(int no, int prm, double x = 0, double y = 0, int vect = 0);
+    // The first live, hittable actor of the category whose hit circle meets the probe circle.
+    // In shield mode shields and actors that pass through shields do not count.
+    CBChrWork* CheckHit(int category, double x, double y, double r, bool shield = false);
+    // The hittable enemy or enemy shot with the most HP; ties go to the lower slot.
+    CBChrWork* SearchHPEnemy();
     // Pass 1 runs the behaviours in slot order; pass 2 counts the cool-downs and timers down.
     void Move();
 
     Main* m_Sys = nullptr;
 
 private:
+    // Live, not dead, and not kept out of the hit searches.
+    static bool IsTarget(const CBChrWork& actor) {
+        return actor.IsUse() && !actor.IsDead() && !actor.GetFlag(Def::BCHR_NOATARI | Def::BCHR_INSIDE_HIT);
+    }
     static bool IsCategory(int category) {
         return category >= 0 && category < static_cast<int>(std::size(SEARCH_START));
     }

@@ -4,9 +4,13 @@
 
 #include "BattleLib.h"
 #include "DefLib.h"
+#include "GAME.h"
+#include "LiquidLib.h"
+#include "base/Calc3D.h"
 
 void CBaseBChr::Init() {
     m_pParent = nullptr;
+    m_nBtlPrm = -1;
     m_nHPCount = 0;
     m_nAlgo = 0;
     m_nImgWidth = m_nImgHeight = 0;
@@ -84,4 +88,50 @@ void CBaseBChr::FireDelete(bool sound) {
         BattleLib::CreateFireExplL(m_nXPos, m_nYPos);
     }
     Delete(Def::BCHR_DEAD_COUNT);
+}
+
+void CBaseBChr::SetExpl(bool free) {
+    BattleLib::CreateWhiteExpl(m_nXPos, m_nYPos, IsBigSize());
+    if (free) Delete();
+}
+
+void CBaseBChr::SetPoison(int str, int frame) {
+    if (IsDead() || GetFlag(Def::BCHR_MUTEKI)) return;
+    DefLib::PlaySound(Def::SE_POISON);
+    if (str > m_nPStr) m_nPStr = str;
+    if (frame > m_nPFrame) m_nPFrame = frame;
+}
+
+void CBaseBChr::MoveVect(double factor) {
+    m_nXPos += Calc3D::DegSin(m_nVect) * m_nSpeed * factor;
+    m_nYPos -= Calc3D::DegCos(m_nVect) * m_nSpeed * factor;
+}
+
+int CBaseBChr::GetPosVect(double x, double y) const {
+    const double dx = x - m_nXPos, dy = y - m_nYPos;
+    const double a = Calc3D::NearZero(dx) && Calc3D::NearZero(dy) ? 0 : std::atan2(dx, dy);
+    double b = Calc3D::PI - a;
+    if (b >= 2 * Calc3D::PI)
+        b -= 2 * Calc3D::PI;
+    else if (b < 0)
+        b += 2 * Calc3D::PI;
+    return static_cast<int>(std::floor(b / Calc3D::PI * 180));
+}
+
+void CBaseBChr::HomingPosVect(double x, double y, double step) {
+    const int turned = Calc3D::TurnAngleDeg(m_nVect, GetPosVect(x, y), static_cast<int>(std::trunc(step)));
+    SetVect(Calc3D::RadLimitsDeg(turned));
+}
+
+bool CBaseBChr::IsOutside() const {
+    if (!IsDisplay()) return false;
+    const double w = m_nImgWidth / 2.0, h = m_nImgHeight / 2.0;
+    const int o = LiquidLib::GetGameOffsetX();
+    return m_nDispX + w < o || m_nDispX - w >= o + GAME::BACK_SCREEN_WIDTH || m_nDispY + h < 0 ||
+           m_nDispY - h >= GAME::BACK_SCREEN_HEIGHT;
+}
+
+double CBaseBChr::CalcDistancePos(double x, double y) const {
+    const double dx = std::trunc(x) - m_nXPos, dy = std::trunc(y) - m_nYPos;
+    return std::sqrt(dx * dx + dy * dy);
 }

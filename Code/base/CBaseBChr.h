@@ -17,6 +17,11 @@ public:
     bool IsEnemy() const { return m_nWorkNo >= Def::START_ENEMY_BWORK && m_nWorkNo <= Def::END_EMAGIC_BWORK; }
     void SetAlgo(int algo) { m_nAlgo = algo; }
     int GetAlgo() const { return m_nAlgo; }
+    // True when there is no linked actor or it is dead.
+    bool IsParentDead() const { return !m_pParent || m_pParent->IsDead(); }
+
+    // Poison of the stronger strength and the longer time of the two; none on the dead or invulnerable.
+    void SetPoison(int str, int frame);
 
     // Whole pixels: fractions are cut toward zero.
     void SetPos(double x, double y);
@@ -27,12 +32,26 @@ public:
     void SetAnglePattern(int n, int offset = 0);
     // The direction pattern 0 .. n-1 for a heading of 0 .. 359 degrees.
     static int _GetAnglePattern(int n, int v);
+    // Along the heading by speed x factor.
+    void MoveVect(double factor = 1);
+    // Bearing to the point in whole degrees 0 .. 359, cut down (one degree low below 180).
+    int GetPosVect(double x, double y) const;
+    int GetChrVect(const CBaseBChr& other) const { return GetPosVect(other.m_nXPos, other.m_nYPos); }
+    // Turns toward the point by at most `step` degrees.
+    void HomingPosVect(double x, double y, double step);
+    void HomingChrVect(const CBaseBChr& other, double step) { HomingPosVect(other.m_nXPos, other.m_nYPos, step); }
 
     void SetDispPos() {
         m_nDispX = m_nXPos;
         m_nDispY = m_nYPos;
     }
     bool IsDisplay() const { return m_nDispX != Def::BCHRDISP_NONE || m_nDispY != Def::BCHRDISP_NONE; }
+    // Whether the box drawn last lies wholly outside the back screen; never for an actor not drawn yet.
+    bool IsOutside() const;
+    // Distance to the point, the point cut to whole pixels first.
+    double CalcDistancePos(double x, double y) const;
+    // Strictly closer than the two radii together.
+    bool IsHit(double x, double y, double r) const { return CalcDistancePos(x, y) < m_fHitSize + r; }
     int GetDisplayChrH() const { return m_nChrH + m_nChrL; }
     int GetDisplayChrL() const { return m_nChrV; }
     // True on the two calls after a flash was set; nothing in this game sets one.
@@ -41,6 +60,8 @@ public:
 
     // Explodes (large for a big actor) and frees the slot for two ticks.
     void FireDelete(bool sound = true);
+    // A white explosion here (large for a big actor); with `free`, the slot is freed at once.
+    void SetExpl(bool free = true);
 
     int m_nAlgo = 0;
     int m_nImgWidth = 0, m_nImgHeight = 0;

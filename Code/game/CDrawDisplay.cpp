@@ -7,11 +7,13 @@
 #include "GameLib.h"
 #include "Main.h"
 #include "PlayerLib.h"
+#include "Scena/CScena_Game.h"
 #include "base/CBChrManage.h"
 #include "base/CBmpButton.h"
 #include "table/CEnemyTable.h"
 #include "LiquidLib.h"
 #include "WinLib.h"
+#include "window/CWin_GameMenu.h"
 #include "platform/Renderer.h"
 
 namespace {
@@ -408,15 +410,19 @@ void CDrawDisplay::DrawSort(CBChrManage& pool, bool gameOffset) {
 
 // Each member's key hint sits left of, right of or below its skill button, by the ring
 // slot that the button occupies.
+// Beside the skill buttons of the play scene's control window, while it is open or opening.
 void CDrawDisplay::DrawButtonInfo(CBChrManage&) {
-    if (!m_MenuSource) return;
-    const MenuHints hints = m_MenuSource();
-    if (!hints.buttons) return;
+    const Main* sys = GameLib::GetSystem();
+    if (!sys || !sys->m_Scena_Game) return;
+    const CWin_GameMenu* menu = sys->m_Scena_Game->m_winMenu.get();
+    if (!menu || menu->IsClose()) return;
+    const CBmpButton* buttons = menu->GetBmpButton();
+    if (!buttons) return;
     const int members = std::clamp(PlayerLib::GetJKCount(), 0, GAME::MAX_JK);
     for (int i = 0; i < members; i++) {
-        const CBmpBtnObj* b = hints.buttons->GetButton(BTN_PL1_SKILL + i);
+        const CBmpBtnObj* b = buttons->GetButton(BTN_PL1_SKILL + i);
         if (!b) continue;
-        const int k = (PLAYER_LIST[i] + hints.rotPos) & 3;
+        const int k = (PLAYER_LIST[i] + menu->m_nRotPos) & 3;
         DrawChr(Def::IMG_KEY_ICON, 2 + i, b->GetDrawXPos() + SKILL_X[k], b->GetDrawYPos() + SKILL_Y[k], 100, 100,
                 F_TOPLEFT);
     }

@@ -3,7 +3,6 @@
 // with the pattern blitter and the rectangles, bars, big digits, window frames
 // and stage capture that every screen draws with.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -57,14 +56,6 @@ public:
     // The rail's top: the game area's half height less the rail's height.
     static constexpr int RAIL_YPOS = (GAME::GAMEAREA_HEIGHT >> 1) - GAME::RAIL_HEIGHT;
 
-    // What the key hints read of the play scene's control window. The play scene sets the
-    // source; no source, or null buttons (no window, or it is closing or closed), no hints.
-    struct MenuHints {
-        const CBmpButton* buttons = nullptr;
-        int rotPos = 0;  // the ring position of the skill buttons
-    };
-    using MenuSource = std::function<MenuHints()>;
-
     CDrawDisplay();
 
     // Binds the image table and makes a fully transparent buffer of the size.
@@ -106,7 +97,6 @@ public:
     void DrawButtonInfo(CBChrManage& pool);
     void DrawStatus(CBChrManage& pool);
     void DrawGold();
-    void SetMenuSource(MenuSource source) { m_MenuSource = std::move(source); }
     // (y + 500 on top + 50000 on the very top - 50000 underneath) x 1024 + slot, with y
     // truncated toward zero; the low 10 bits give the slot back.
     static int GetSortKey(const CBChrWork& actor);
@@ -141,7 +131,6 @@ public:
     // The picture of the frozen modes, kept from their first tick.
     pf::Bitmap m_Frozen;
     bool m_bFrozen = false;
-    MenuSource m_MenuSource;
 
 private:
     // The flags that leave the plain copy for the transformed draw.

@@ -9,6 +9,8 @@ public:
         m_nStage = stage;
         m_nPtr = 0;
     }
+    // One tick of the stage's streams.
+    static void Frame() {}
     // 0 to 11 on the stages, TUTORIAL_STAGE (12) on the tutorial.
     static int GetStage() { return m_nStage; }
     static int GetStagePos() { return m_nPtr; }

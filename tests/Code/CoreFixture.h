@@ -18,14 +18,16 @@ protected:
     void TearDown() override { Stop(); }
 
     // Starts the game in a build mode; the phone modes run on a device of the given size.
-    void Start(pf::Mode mode, int deviceWidth = 450, int deviceHeight = 800, uint32_t seed = 1) {
+    // With a stage to play, the run starts once the load is done, as --play starts it.
+    void Start(pf::Mode mode, int deviceWidth = 450, int deviceHeight = 800, uint32_t seed = 1,
+               lumora::PlayStart play = {}) {
         platform.storage = &memory;
         platform.system.fullScreenWidth = deviceWidth;
         platform.system.fullScreenHeight = deviceHeight;
         platform.system.Seed(seed);
         pf::Install(&platform);
         StepLog::SetSink([this](std::string_view step) { steps.emplace_back(step); });
-        lumora::EntryScript(mode);
+        lumora::EntryScript(mode, play);
     }
 
     void Stop() {

@@ -65,6 +65,12 @@ TEST(Options, BadOptionsSayWhatIsWrong) {
         {{"--input", "a.txt"}, "--input works only with --headless"},
         {{"--shot", "1:a.png"}, "--shot works only with --headless"},
         {{"--headless", "--offline=yes"}, "--offline takes no value"},
+        {{"--play", "13"}, "--play needs a stage from 0 to 12, optionally followed by :hard or :normal, not '13'"},
+        {{"--play", "-1"}, "--play needs a stage from 0 to 12, optionally followed by :hard or :normal, not '-1'"},
+        {{"--play", "3:easy"},
+         "--play needs a stage from 0 to 12, optionally followed by :hard or :normal, not '3:easy'"},
+        {{"--play", ":hard"},
+         "--play needs a stage from 0 to 12, optionally followed by :hard or :normal, not ':hard'"},
         {{"--headless", "--frames", "48", "--shot", "49:a.png"},
          "--shot 49:a.png comes after the last tick (--frames 48 runs ticks 1 to 48)"},
     };
@@ -73,5 +79,28 @@ TEST(Options, BadOptionsSayWhatIsWrong) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, o, error)) << c.error;
         EXPECT_EQ(error, c.error);
+    }
+}
+
+// The stage and difficulty a check starts on; without the option the title comes as usual.
+TEST(Options, PlayTakesAStageAndADifficulty) {
+    struct Case {
+        std::vector<std::string> args;
+        int stage;
+        bool hard;
+    };
+    const Case cases[] = {
+        // args                        stage hard
+        {{},                           -1,   false},
+        {{"--play", "0"},              0,    false},
+        {{"--play", "11:hard"},        11,   true},
+        {{"--play=12:normal"},         12,   false},
+    };
+    for (const Case& c : cases) {
+        lumora::Options o;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, o, error)) << error;
+        EXPECT_EQ(o.playStage, c.stage);
+        EXPECT_EQ(o.playHard, c.hard);
     }
 }

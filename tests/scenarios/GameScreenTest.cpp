@@ -4,10 +4,13 @@
 // each tick, and the frame is written to game_screen.png and checked at pixels.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Code/game/GameScreen.h"
 #include "GameLib.h"
 #include "LiquidLib.h"
 #include "Main.h"
+#include "PlayerLib.h"
 #include "Scena/CScenaManage.h"
 #include "entry/Entry.h"
 #include "platform/backend/headless/HeadlessHost.h"
@@ -23,30 +26,27 @@ protected:
         sys = lumora::EntryMain();
         // The gold completes an achievement; on the title its banner is dropped.
         gamescreen::SetStatus(*sys);
-        // What the main menu and the play scene will do: leave the credits, enter the play
-        // scene, hand the canvas to the game screen pass.
+        // What the main menu does, then the play scene's run with the numbers and the cast of
+        // the picture; member 2's gauge is charging.
         GameLib::StartGame();
         sys->m_Scena->Start(Def::SCENA_GAME);
-        GameLib::SetDrawMapMode(GAME::DRAWMAP_GAME);
+        gamescreen::SetRunStatus(*sys, TICKS);
         gamescreen::PlaceActors(*GameLib::GetBChrManage(), gamescreen::SCENARIO);
-        panel.set.SetGauge(CDrawDisplay::BTN_PL1_SKILL + 2, 60);
-        WinLib::BmpEntry(&panel);
-        canvas().SetMenuSource([this] { return panel.Hints(); });
+        for (int i = 0; i < 4; i++)
+            GameLib::GetBChrWork(Def::START_PLAYER_BWORK + i)->m_nWork1 = i == 2 ? 120 : PlayerLib::GetSkillFrame(i);
+        panel.emplace(*sys);
         GameLib::StartClearEffect(CClearEffect::MODE_CLEAR_EN);
     }
     void TearDown() override {
-        WinLib::BmpDelete(&panel);
+        panel.reset();
         lumora::ResetEntry();
         CEnemyTable::SetStage(0);
         CEnemyTable::m_nLength = 1;
     }
     CDrawDisplay& canvas() { return *GameLib::GetScreen(); }
-    // One tick of the play scene as it will run: the tick, then the actors and the pass.
-    void PlayTick() {
-        host.Step(1);
-        GameLib::GetBChrManage()->Move();
-        canvas().Display(*GameLib::GetBChrManage());
-    }
+    // One tick of the play scene: the actors move and the pass draws.
+    void PlayTick() { host.Step(1); }
+    static constexpr int TICKS = 30;  // the banner holds from its 16th step
     // A picture's pixel: pattern `pattern` of image `img` at (x, y) inside the pattern.
     uint32_t Picture(int img, int pattern, int x, int y) {
         return sys->m_Bmp->GetBmpData(img)->GetPixel(x, sys->m_Bmp->GetImgHeight(img) * pattern + y);
@@ -54,11 +54,11 @@ protected:
 
     pf::HeadlessHost host;
     Main* sys = nullptr;
-    gamescreen::ControlPanel panel;
+    std::optional<gamescreen::ControlPanel> panel;
 };
 
 TEST_F(GameScreen, AFrameWithActorsButtonsStatusAndTheBanner) {
-    for (int tick = 0; tick < 30; tick++) PlayTick();  // the banner holds from its 16th step
+    for (int tick = 0; tick < TICKS; tick++) PlayTick();
     const pf::Bitmap frame = host.Frame();
     ASSERT_EQ(frame.Width(), 584);
     ASSERT_EQ(frame.Height(), 700);
@@ -99,13 +99,13 @@ TEST_F(GameScreen, AFrameWithActorsButtonsStatusAndTheBanner) {
     // The panel and its buttons: member 2's skill button charging, at half opacity with its gauge.
     EXPECT_EQ(at(5, 300), Picture(Def::IMG_BTN_BACK, 0, 5, 300 - 266));
     EXPECT_EQ(at(12 + 21, 288 + 21), Picture(14, 0, 21, 21)) << "the pause button";
-    const int k2 = (CDrawDisplay::PLAYER_LIST[2] + panel.rotPos) & 3;
+    const int k2 = (CDrawDisplay::PLAYER_LIST[2] + panel->rotPos) & 3;
     const int sx = gamescreen::ControlPanel::SLOT_XY[k2][0] >> 1, sy = gamescreen::ControlPanel::SLOT_XY[k2][1] >> 1;
     EXPECT_EQ(at(sx, sy + 18), Def::COLOR_WHITE) << "gauge bar outline";
     EXPECT_EQ(at(sx + 1, sy + 19), Def::COLOR_YELLOW);
     EXPECT_EQ(at(sx + 40, sy + 19), Def::COLOR_BLACK);
     // Member 0's key hint left of its skill button.
-    const int k0 = panel.rotPos & 3;
+    const int k0 = panel->rotPos & 3;
     const int hx = (gamescreen::ControlPanel::SLOT_XY[k0][0] >> 1) + CDrawDisplay::SKILL_X[k0];
     const int hy = (gamescreen::ControlPanel::SLOT_XY[k0][1] >> 1) + CDrawDisplay::SKILL_Y[k0];
     EXPECT_EQ(at(hx + 5, hy + 5), Picture(Def::IMG_KEY_ICON, 2, 5, 5));

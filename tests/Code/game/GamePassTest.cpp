@@ -2,6 +2,7 @@
 // the shadows, the actors' HP bars, the key hints and the status block.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "CBmpTable.h"
@@ -10,10 +11,12 @@
 #include "GameLib.h"
 #include "LiquidLib.h"
 #include "PlayerLib.h"
+#include "Scena/CScena_Game.h"
 #include "base/CBChrManage.h"
 #include "base/CBmpButton.h"
 #include "game/CDrawDisplay.h"
 #include "table/CEnemyTable.h"
+#include "window/CWin_GameMenu.h"
 
 namespace {
 
@@ -58,6 +61,13 @@ protected:
         CoreFixture::TearDown();
     }
     CBChrManage& pool() { return *GameLib::GetBChrManage(); }
+    // The play scene's control window, open: the canvas reads its skill buttons for the key hints.
+    CWin_GameMenu& OpenMenu() {
+        std::unique_ptr<CWin_GameMenu>& menu = sys().m_Scena_Game->m_winMenu;
+        if (!menu) menu = std::make_unique<CWin_GameMenu>();
+        menu->Open(&sys());
+        return *menu;
+    }
     // An actor of image 27 in that slot, drawn at (x, y) with the pattern.
     // A battle sprite row with no behaviour, animation or flags of its own.
     static constexpr int PLAIN_ROW = 44;
@@ -269,11 +279,8 @@ TEST_F(GamePass, KeyHintsBesideTheSkillButtonsOnTheWebBuild) {
     std::vector<CBmpButton::Row> rows(9, {CBmpButton::ALGO_NONE, -1, 0, 0, 0});
     // Canvas positions (30, 20), (150, 20), (30, 120) and (150, 120).
     for (int i = 0; i < 4; i++) rows[5 + i] = {CBmpButton::ALGO_BUTTON, -1, 0, 60 + 240 * (i % 2), 40 + 200 * (i / 2)};
-    CBmpButton buttons;
-    buttons.Create(rows);
-    int rot = 0;
-    bool closing = false;
-    canvas.SetMenuSource([&] { return closing ? D::MenuHints{} : D::MenuHints{&buttons, rot}; });
+    CWin_GameMenu& menu = OpenMenu();
+    menu.m_BmpButton->Create(rows);
     auto hint = [&](int member, int k) {
         return At(30 + 120 * (member % 2) + D::SKILL_X[k], 20 + 100 * (member / 2) + D::SKILL_Y[k]);
     };
@@ -290,7 +297,7 @@ TEST_F(GamePass, KeyHintsBesideTheSkillButtonsOnTheWebBuild) {
     };
     for (const Case& c : cases) {
         PlayerLib::SetByte(GAME::BYTEPRM_JK_COUNT, c.party);
-        rot = c.rot;
+        menu.m_nRotPos = c.rot;
         canvas.Display(pool());
         for (int i = 0; i < 4; i++) {
             if (c.k[i] < 0) continue;
@@ -301,7 +308,7 @@ TEST_F(GamePass, KeyHintsBesideTheSkillButtonsOnTheWebBuild) {
             for (int x = 0; x < 292; x++) hints += (At(x, y) & 0xFFFFFFF0u) == 0xFF000000u && (At(x, y) & 15) >= 3;
         EXPECT_EQ(hints, 100 * c.party);
     }
-    closing = true;
+    menu.Close();
     canvas.Display(pool());
     EXPECT_EQ(hint(0, 0), FIELD) << "no hints while the window closes";
 }
@@ -310,9 +317,7 @@ TEST_F(GamePass, NoKeyHintsOnThePhones) {
     Begin(pf::Mode::Android);
     const CBmpButton::Row rows[] = {{0, -1, 0, 0, 0}, {0, -1, 0, 0, 0}, {0, -1, 0, 0, 0}, {0, -1, 0, 0, 0},
                                     {0, -1, 0, 0, 0}, {1, -1, 0, 100, 400}};
-    CBmpButton buttons;
-    buttons.Create(rows);
-    canvas.SetMenuSource([&] { return D::MenuHints{&buttons, 0}; });
+    OpenMenu().m_BmpButton->Create(rows);
     canvas.Display(pool());
     EXPECT_NE(At(50 + D::SKILL_X[0], 200), 0xFF000003u);
 }

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "../base/FakeBmpWindow.h"
+#include <memory>
+
+#include "Scena/CScena_Game.h"
 #include "GAME.h"
 #include "Main.h"
 #include "PlayerLib.h"
@@ -15,6 +17,7 @@
 #include "base/CBmpButton.h"
 #include "game/CDrawDisplay.h"
 #include "table/CEnemyTable.h"
+#include "window/CWin_GameMenu.h"
 
 namespace gamescreen {
 
@@ -97,13 +100,14 @@ inline void PlaceActors(CBChrManage& pool, const Cast& cast, uint32_t seed = 7) 
     }
 }
 
-// The in-game control window: a 1 x 1 bitmap window whose bitmap buttons are the pause
-// button, the two turn buttons, two empty tap areas and the four skill buttons, these on a
-// ring of four slots in the panel at the foot of the web build's screen.
-struct ControlPanel : FakeBmpWindow {
+// The in-game control window: the play scene's own 1 x 1 bitmap window (the one the canvas
+// reads for the key hints), opened and given the pause button, the two turn buttons, two
+// empty tap areas and the four skill buttons, these on a ring of four slots in the panel
+// at the foot of the web build's screen.
+struct ControlPanel {
     static constexpr int SLOT_XY[4][2] = {{214, 532}, {298, 532}, {298, 616}, {214, 616}};
 
-    ControlPanel() : FakeBmpWindow(0, 0, 1, 1) {
+    explicit ControlPanel(Main& sys) : win(OpenMenu(sys)), set(*win->m_BmpButton) {
         std::vector<CBmpButton::Row> rows = {
             // kind                    image picture x    y
             {CBmpButton::ALGO_BUTTON, 14,   0,      24,  576},  // pause
@@ -116,34 +120,46 @@ struct ControlPanel : FakeBmpWindow {
         set.Create(rows);
         set.SetSize(3, 0, 0);
         set.SetSize(4, 0, 0);
-        buttons = &set;
         Turn(0);
     }
     // Moves the skill buttons round the ring.
     void Turn(int rot) {
-        rotPos = rot & 3;
+        rotPos = win->m_nRotPos = rot & 3;
         for (int i = 0; i < 4; i++) {
             const int k = (CDrawDisplay::PLAYER_LIST[i] + rotPos) & 3;
             set.SetPos(CDrawDisplay::BTN_PL1_SKILL + i, SLOT_XY[k][0], SLOT_XY[k][1]);
         }
     }
-    CDrawDisplay::MenuHints Hints() const { return {&set, rotPos}; }
 
-    CBmpButton set;
+    static CWin_GameMenu* OpenMenu(Main& sys) {
+        std::unique_ptr<CWin_GameMenu>& menu = sys.m_Scena_Game->m_winMenu;
+        if (!menu) menu = std::make_unique<CWin_GameMenu>();
+        menu->Open(&sys);
+        return menu.get();
+    }
+
+    CWin_GameMenu* win;
+    CBmpButton& set;
     int rotPos = 0;
 };
 
-// The run's numbers the status block shows.
-inline void SetStatus(Main& sys) {
+// The run's numbers the status block shows; a run's start sets them afresh. `ticks` more of
+// the attack potion are left for ticks of the play scene still to run before the picture.
+inline void SetRunStatus(Main& sys, int ticks = 0) {
     sys.m_nPlayerMaxHP = 120;
     sys.m_nPlayerHP = 84;
     sys.m_nItemGoldFrame = 200;
-    sys.m_nItemPowerFrame = 3;
-    PlayerLib::SetByte(GAME::BYTEPRM_JK_COUNT, 4);
-    PlayerLib::AddGold(1234567);
+    sys.m_nItemPowerFrame = 3 + ticks;
     CEnemyTable::SetStage(2);
     CEnemyTable::m_nLength = 120;
     CEnemyTable::m_nPtr = 48;
+}
+
+// The progress and the run's numbers the status block shows.
+inline void SetStatus(Main& sys) {
+    PlayerLib::SetByte(GAME::BYTEPRM_JK_COUNT, 4);
+    PlayerLib::AddGold(1234567);
+    SetRunStatus(sys);
 }
 
 }  // namespace gamescreen

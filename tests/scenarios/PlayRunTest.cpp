@@ -1,0 +1,108 @@
+// The built binary plays a stage from the command line: the battle screen with the
+// party, the control window and the status block; a pause, by Esc on the web build and
+// by going to the background on a phone, freezes the picture until resume is tapped.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <stb_image.h>
+#include <unistd.h>
+
+#include "support/RunBinary.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    bool operator==(const Picture&) const = default;
+};
+
+Picture Load(const fs::path& file) {
+    Picture p;
+    int n = 0;
+    unsigned char* data = stbi_load(file.c_str(), &p.w, &p.h, &n, 4);
+    if (!data) return p;
+    p.px.assign(data, data + size_t(p.w) * size_t(p.h) * 4);
+    stbi_image_free(data);
+    return p;
+}
+
+// The first tick of a trace line "TICK KIND ARGS" that starts with `line` after the tick, or -1.
+long TickOf(const std::string& trace, const std::string& line) {
+    size_t at = 0;
+    while ((at = trace.find(" " + line, at)) != std::string::npos) {
+        const size_t start = trace.rfind('\n', at);
+        const size_t from = start == std::string::npos ? 0 : start + 1;
+        if (trace.find(' ', from) == at) return std::stol(trace.substr(from, at - from));
+        at++;
+    }
+    return -1;
+}
+
+struct Build {
+    const char* mode;
+    const char* pauseEvents;  // at tick 100
+    const char* resumeEvents; // the resume button's middle
+    const char* name;
+};
+
+class PlayRun : public ::testing::TestWithParam<Build> {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("lumora-play-" + std::string(GetParam().name) + "-" +
+                                            std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_P(PlayRun, PausesAndResumesAStagePlayedFromTheCommandLine) {
+    const Build& b = GetParam();
+    std::ofstream(dir_ / "input.txt") << b.pauseEvents << "\n" << b.resumeEvents << "\n";
+    BinaryRun run = RunLumora({"--headless", "--mode", b.mode, "--play", "0", "--frames", "400", "--trace", "-",
+                               "--input", "input.txt", "--shot", "90:before.png", "--shot", "110:paused1.png",
+                               "--shot", "140:paused2.png", "--shot", "200:battle.png"},
+                              dir_.string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& trace = run.out;
+
+    // Straight into the play scene once loaded, its control window up and the battle music on.
+    const long start = TickOf(trace, "scene 1003");
+    ASSERT_GT(start, 0) << trace;
+    EXPECT_EQ(TickOf(trace, "window CWin_GameMenu open"), start);
+    EXPECT_EQ(TickOf(trace, "music 21"), start);
+    EXPECT_EQ(TickOf(trace, "scene 1004"), -1) << "the run goes on to the end";
+
+    const long pause = TickOf(trace, "pause"), resume = TickOf(trace, "resume");
+    EXPECT_EQ(pause, 100) << trace;
+    EXPECT_GT(resume, 140);
+    EXPECT_LT(resume, 160);
+    EXPECT_EQ(TickOf(trace, "window CWin_Pause open"), pause);
+
+    // Nothing moves behind the dialog; the battle goes on after it.
+    const Picture before = Load(dir_ / "before.png"), paused1 = Load(dir_ / "paused1.png"),
+                  paused2 = Load(dir_ / "paused2.png"), battle = Load(dir_ / "battle.png");
+    ASSERT_FALSE(paused1.px.empty());
+    EXPECT_TRUE(paused1 == paused2) << "the picture stands still while paused";
+    EXPECT_FALSE(before == paused1) << "the dialog shows";
+    EXPECT_FALSE(battle == paused2);
+    EXPECT_FALSE(battle == before) << "the rail runs on";
+}
+
+const Build kBuilds[] = {
+    {"web", "100 press Esc", "150 tap 198 346", "Web"},
+    {"android", "100 deactivate\n101 activate", "150 tap 131 446", "Android"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryBuild, PlayRun, ::testing::ValuesIn(kBuilds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
