@@ -66,6 +66,15 @@ public:
     static constexpr int seS = 200;  // storm sound
     static constexpr int seL = 201;  // star sound
 
+    // Battle sprite rows of the stars: small, middle, large, largest.
+    static constexpr int _STAR_S = 29;
+    static constexpr int _STAR_M = 8;
+    static constexpr int _STAR_L = 30;
+    static constexpr int _STAR_Z = 118;
+
+    // A heading brought into 0 to 359, so that it can index a table of headings.
+    static constexpr int Wrap(int vect) { return (vect % 360 + 360) % 360; }
+
     static constexpr int MODE_COUNT = 2;
     static constexpr int MEMBER_COUNT = 4;
     static constexpr int LEVEL_COUNT = 10;
