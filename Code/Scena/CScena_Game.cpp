@@ -151,6 +151,7 @@ void CScena_Game::Frame_Event() {
     CreatePlayer();
     SetPlayerPos();
     if (m_winMenu) m_winMenu->BmpBtn_Create();
+    ShowSkillGauges();
     GameLib::Save();
 }
 
@@ -194,6 +195,7 @@ void CScena_Game::StartGame() {
     CEnemyTable::SetStage(m_Sys->m_nStartStage);
     CreatePlayer();
     SetPlayerPos();
+    ShowSkillGauges();
     DefLib::PlayBGM(Def::SE_BGM_BATTLE);
 }
 
@@ -364,12 +366,26 @@ void CScena_Game::PlayerAttack() {
         PlayerAction_Shot(i, member);
         member->m_nWork2 = PlayerLib::GetSkillFrame(i);
         if (member->m_nWork1 < member->m_nWork2) member->m_nWork1 += 1;
-        // A fill that has reached the maximum is full, fraction or not.
-        const int gauge = member->m_nWork1 >= member->m_nWork2
-                              ? CBmpBtnObj::MAX_GAUGE
-                              : static_cast<int>(member->m_nWork1 * 100 / member->m_nWork2);
-        if (m_winMenu) m_winMenu->SetSkillGauge(i, gauge);
+        ShowSkillGauge(i, *member);
     }
+}
+
+// A new party's empty gauges show at once: the buttons start full, and a skill key on the
+// first tick would otherwise find a full gauge.
+void CScena_Game::ShowSkillGauges() {
+    for (int i = 0; i < GetPartySize(); i++) {
+        CBChrWork* member = GetPlayer(i);
+        if (!member || !member->IsUse()) continue;
+        member->m_nWork2 = PlayerLib::GetSkillFrame(i);
+        ShowSkillGauge(i, *member);
+    }
+}
+
+// A fill that has reached the maximum is full, fraction or not.
+void CScena_Game::ShowSkillGauge(int member, const CBChrWork& actor) {
+    const int gauge = actor.m_nWork1 >= actor.m_nWork2 ? CBmpBtnObj::MAX_GAUGE
+                                                       : static_cast<int>(actor.m_nWork1 * 100 / actor.m_nWork2);
+    if (m_winMenu) m_winMenu->SetSkillGauge(member, gauge);
 }
 
 // The level is read afresh every step, so the attack potion switches rows mid-script.

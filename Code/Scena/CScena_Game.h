@@ -130,6 +130,8 @@ private:
     void Rotate(int direction);
     void ExecSkill(int member);
     void PlayerAttack();
+    void ShowSkillGauges();
+    void ShowSkillGauge(int member, const CBChrWork& actor);
 
     // The party's attack scripts: one step of a member, one action, and the shot makers,
     // each of which gives the new actor or null when the party-shot slots are full.

@@ -45,8 +45,10 @@ protected:
         }
     }
     // Ticks until the title scene has entered (the load is done).
+    // The bound counts from now: the tick count carries on over a Stop and a new Start.
     void TickToTitle() {
-        while (sys().GetMode() != Main::MODE_SCENA && platform.tick < 1000) Tick();
+        const int limit = platform.tick + 1000;
+        while (sys().GetMode() != Main::MODE_SCENA && platform.tick < limit) Tick();
     }
     // The steps the next tick runs, in order.
     std::vector<std::string> StepsOfTick() {
