@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "AdLib.h"
 #include "AdView_Mobile/CAdView.h"
 #include "BattleLib.h"
 #include "CChrPrm.h"
@@ -32,7 +33,6 @@
 #include "base/Calc3D.h"
 #include "base/StepLog.h"
 #include "platform/Platform.h"
-#include "table/CEnemyTable.h"
 #include "table/EventTable.h"
 #include "sound/CSoundList.h"
 #include "window/CWinManage.h"
@@ -71,6 +71,7 @@ Main::~Main() {
     if (EventTable::GetSystem() == this) EventTable::Init(nullptr);
     if (MouseLib::GetSystem() == this) MouseLib::Init(nullptr);
     if (DefLib::GetSystem() == this) DefLib::Init(nullptr);
+    if (AdLib::GetSystem() == this) AdLib::Init(nullptr);
 }
 
 void Main::Init(pf::Stage& stage, CAdView* adView) {
@@ -157,13 +158,11 @@ void Main::InitCalc3D() {
 
 void Main::InitFacades() {
     StepLog::Mark("facades");
-    // AdLib binds here.
+    AdLib::Init(this);
     BattleLib::Init(this);
     GameLib::Init(this);
     WinLib::Init(this);
     PlayerLib::Init(this);
-    PlayerLib::SetStageSource(&CEnemyTable::GetStage);
-    PlayerLib::SetBannerStart(&GameLib::StartClearEffect);
     MouseLib::Init(this);
     EfcLib::Init(this);
     DefLib::Init(this);
@@ -299,7 +298,10 @@ void Main::CreateFades() {
 }
 
 // The advert banner; on the phones it shows already during the load.
-void Main::CreateAdvert() { StepLog::Mark("advert banner"); }
+void Main::CreateAdvert() {
+    StepLog::Mark("advert banner");
+    AdLib::Create();
+}
 
 void Main::SetCreditFlag() {
     StepLog::Mark("credit banner flag");
@@ -448,7 +450,10 @@ void Main::FrameFade() {
 }
 
 // Page rotation and the click throttle.
-void Main::FrameAdvert() { StepLog::Mark("advert banner"); }
+void Main::FrameAdvert() {
+    StepLog::Mark("advert banner");
+    AdLib::Frame();
+}
 
 void Main::CountMain() {
     StepLog::Mark("main count");

@@ -6,10 +6,12 @@
 #include "Def.h"
 #include "DefLib.h"
 #include "EventFlag.h"
+#include "GameLib.h"
 #include "Main.h"
 #include "TABLE.h"
 #include "platform/Platform.h"
 #include "table/AchieveTable.h"
+#include "table/CEnemyTable.h"
 
 namespace {
 bool IsMember(int member) { return member >= 0 && member <= GAME::JKNO_TRAIN; }
@@ -97,7 +99,7 @@ int PlayerLib::GetSkillFrame(int member) {
     if (member < 0 || member >= GAME::MAX_JK) return 0;
     int frames = TABLE::JK_SKILL_TABLE[member][Level(member, GAME::JKPRM_SKILL_1) - 1] * Def::SYSTEM_FRAME;
     // The tutorial stage fills the gauges four times as fast.
-    bool tutorial = StageHook() && StageHook()() == GAME::TUTORIAL_STAGE;
+    bool tutorial = CEnemyTable::GetStage() == GAME::TUTORIAL_STAGE;
     return tutorial ? frames >> 2 : frames;
 }
 
@@ -126,7 +128,7 @@ void PlayerLib::UpdateAchieve(int id) {
     if (AchieveTable::GetRatio(id) != 100) return;
     AchieveTable::Complete(id);
     pf::Get().trace.Line("achieve", std::to_string(id));
-    if (BannerHook()) BannerHook()(ACHIEVE_BANNER + id);
+    GameLib::StartClearEffect(ACHIEVE_BANNER + id);
 }
 
 void PlayerLib::SetZukanFlag(int entry) {

@@ -1,7 +1,6 @@
 #pragma once
 // The player's progress in the current user record, and the battle numbers that
 // follow from the upgrade levels. Changes stay in memory until the record is written.
-#include <functional>
 #include <vector>
 
 #include "GAME.h"
@@ -23,13 +22,6 @@ public:
     static void Init(Main* sys) { m_Sys = sys; }
     static Main* GetSystem() { return m_Sys; }
     static bool IsInited() { return m_Sys != nullptr; }
-
-    // The neighbours this facade asks but does not own: the banner overlay (given a banner
-    // number) and the stage schedule (the current stage index). Unset: no banner, no stage.
-    using BannerStart = std::function<void(int banner)>;
-    using StageSource = std::function<int()>;
-    static void SetBannerStart(BannerStart start) { BannerHook() = std::move(start); }
-    static void SetStageSource(StageSource source) { StageHook() = std::move(source); }
 
     // Record. -1 names the current save file.
     static CUserData& GetSaveData(int file = -1);
@@ -94,13 +86,5 @@ private:
     static void IncCount(int counter, int achievement);
     // A level of the record kept inside the tables' rows.
     static int Level(int member, int column);
-    static BannerStart& BannerHook() {
-        static BannerStart hook;
-        return hook;
-    }
-    static StageSource& StageHook() {
-        static StageSource hook;
-        return hook;
-    }
     static inline Main* m_Sys = nullptr;
 };

@@ -233,3 +233,4 @@ void WinLib::SetSelectUse(bool use) {
 void WinLib::SetSelectAddText(const std::u16string& text, int n, int x, int y, int size) {
     if (CWin_Select* list = SelectWindow()) list->SetAddText(text, n, x, y, size);
 }
+

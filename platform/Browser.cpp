@@ -59,6 +59,7 @@ bool OpenUrl(const std::string& url, const std::string& target) {
 
 void RecordingWebView::Create(const Rect& area) {
     created_ = true;
+    loading_ = false;
     area_ = area;
     location_.clear();
 }
@@ -66,12 +67,20 @@ void RecordingWebView::Create(const Rect& area) {
 void RecordingWebView::Load(const std::string& url) {
     if (!created_) return;  // nothing to load into
     location_ = url;
+    loading_ = true;
     Get().trace.Line("webview", "load " + url);
 }
 
 void RecordingWebView::Dispose() {
     created_ = false;
+    loading_ = false;
     location_.clear();
+}
+
+void RecordingWebView::FinishLoading() {
+    if (!created_ || !loading_) return;
+    loading_ = false;
+    if (onLoaded) onLoaded();
 }
 
 void RecordingWebView::Navigate(const std::string& url) {

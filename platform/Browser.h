@@ -41,6 +41,8 @@ public:
     std::function<void(const std::string& url, bool& cancel)> onLocationChanging;
     // After a change of location, with the new address.
     std::function<void(const std::string& url)> onLocationChanged;
+    // The page (after its own redirects) has finished loading.
+    std::function<void()> onLoaded;
     std::function<void(const std::string& message)> onError;
 };
 
@@ -53,12 +55,17 @@ public:
     bool IsCreated() const override { return created_; }
     std::string Location() const override { return location_; }
     Rect Area() const { return area_; }
-    // Simulate the page moving to another address (a tap inside the advert):
-    // onLocationChanging may cancel it, then onLocationChanged. Ignored when not created.
+    // Simulate the page moving to another address (a tap inside the advert, or the page's
+    // own redirect while it loads): onLocationChanging may cancel it, then onLocationChanged.
+    // Ignored when not created.
     void Navigate(const std::string& url);
+    // Simulate the page finishing its load: onLoaded. Ignored when not created or not loading.
+    void FinishLoading();
+    bool IsLoading() const { return loading_; }
 
 private:
     bool created_ = false;
+    bool loading_ = false;
     Rect area_;
     std::string location_;
 };

@@ -31,6 +31,9 @@ public:
     // Ask the host to leave its loop at the end of this tick.
     void Exit();
     bool exitRequested = false;
+    // Whether the application may leave at its own request: not on the web page, which
+    // only its reader closes.
+    bool canExit = true;
     // Leave with a message and exit status 1: what cannot go on (a missing asset).
     // The first failure's message is kept.
     void Fail(const std::string& message);

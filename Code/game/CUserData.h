@@ -21,7 +21,8 @@ public:
     void SetFirstPlay();
     // The storage key of this file: main, or the backup that is only ever read.
     void SetFileName(bool backup);
-    // True when storage took the record.
+    // True when storage took the record. The first write after a main record that could not be
+    // read first keeps that record's text under the backup key; while that fails nothing is written.
     bool SaveCookie(bool backup = false);
     // True when stored values were taken; otherwise the record holds first-play values.
     bool LoadCookie(bool backup = false, bool skipRead = false);
@@ -49,6 +50,10 @@ public:
     bool SubClick(int i, const CClickNumber& n) { return GetClick(i).Sub(n); }
 
     bool IsBackup() const { return m_bBackup; }
+    // Storage could not be opened at start-up and the game went on: before the first write,
+    // the main key is read again and a record found there is kept under the backup key.
+    void RecheckStoredBeforeWrite() { m_bRecheckStored = true; }
+    bool IsRecheckStored() const { return m_bRecheckStored; }
     int GetSaveVersion() const { return m_nSaveVer; }
 
 private:
@@ -56,6 +61,11 @@ private:
     static bool IsByte(int i) { return i >= 0 && i < GAME::BYTEPRM_COUNT; }
     // Whether a stored small value can be used; others fall back to their first-play value.
     static bool IsValidByte(int i, int v);
+    // False while the stored record could not be looked at or kept: the write must wait.
+    bool KeepStoredRecord();
+    std::string FileKey(bool backup) const;
+    // Stores the unreadable main text under the backup key, if one is waiting; false when refused.
+    bool KeepUnreadText();
 
     int m_nPlayTime = 0;
     int m_asumPrm[GAME::SAVEPRM_COUNT] = {};
@@ -64,4 +74,7 @@ private:
     CPObj_Flag m_Flag;
     int m_nSaveVer = 0;
     bool m_bBackup = false;
+    bool m_bRecheckStored = false;
+    // The text of a main record that did not decode, until a copy of it is stored.
+    std::string m_strUnreadMain;
 };

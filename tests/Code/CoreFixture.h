@@ -12,6 +12,7 @@
 #include "base/StepLog.h"
 #include "entry/Entry.h"
 #include "platform/Platform.h"
+#include "support/GameRun.h"
 
 class CoreFixture : public ::testing::Test {
 protected:
@@ -49,6 +50,13 @@ protected:
     void TickToTitle() {
         const int limit = platform.tick + 1000;
         while (sys().GetMode() != Main::MODE_SCENA && platform.tick < limit) Tick();
+    }
+    // Ticks to the title, then leaves it for the scene that does nothing in this game, so
+    // that only what a test makes is on the stage: the title's menu and pictures would
+    // answer the test's pointer, and its version window would count among the windows.
+    void TickToQuietScene() {
+        TickToTitle();
+        LeaveTitleForQuietScene(sys());
     }
     // The steps the next tick runs, in order.
     std::vector<std::string> StepsOfTick() {

@@ -7,6 +7,8 @@
 #include "Code/CoreFixture.h"
 #include "EventFlag.h"
 #include "TABLE.h"
+#include "game/CClearEffect.h"
+#include "table/CEnemyTable.h"
 
 namespace {
 
@@ -14,13 +16,19 @@ class PlayerLibTest : public CoreFixture {
 protected:
     void SetUp() override {
         Start(pf::Mode::Web);
-        PlayerLib::SetBannerStart([this](int banner) { banners.push_back(banner); });
-        PlayerLib::SetStageSource([this] { return stage; });
+        CEnemyTable::SetStage(0);
     }
     void TearDown() override {
-        PlayerLib::SetBannerStart(nullptr);
-        PlayerLib::SetStageSource(nullptr);
+        CEnemyTable::SetStage(0);
         CoreFixture::TearDown();
+    }
+    // The banners asked for so far: the one showing, then those queued behind it.
+    std::vector<int> Banners() {
+        const CClearEffect& effect = sys().m_ClearEfc;
+        if (!effect.IsActive()) return {};
+        std::vector<int> shown{effect.m_nMode};
+        shown.insert(shown.end(), effect.m_anPush.begin(), effect.m_anPush.end());
+        return shown;
     }
     static void SetAllLevels(int level) {
         for (int member = 0; member <= GAME::JKNO_TRAIN; member++)
@@ -33,8 +41,6 @@ protected:
         sys().m_nRandTPtr = (r + 999) % 1000;  // the draw reads the entry after the pointer
     }
 
-    std::vector<int> banners;
-    int stage = 0;
 };
 
 TEST_F(PlayerLibTest, BattleNumbersOfANewAndOfAFullyUpgradedRecord) {
@@ -62,7 +68,7 @@ TEST_F(PlayerLibTest, BattleNumbersOfANewAndOfAFullyUpgradedRecord) {
     for (const Row& row : rows) EXPECT_EQ(row.get(), row.upgraded) << row.name;
 
     // The tutorial stage fills the gauges in a quarter of the time.
-    stage = GAME::TUTORIAL_STAGE;
+    CEnemyTable::SetStage(GAME::TUTORIAL_STAGE);
     EXPECT_EQ(PlayerLib::GetSkillFrame(0), 96);
     SetAllLevels(1);
     const int tutorial[] = {120, 120, 84, 60};
@@ -119,14 +125,14 @@ TEST_F(PlayerLibTest, PricesAtEachLevelAndTheTopLevelCap) {
 
 TEST_F(PlayerLibTest, LifetimeGoldCompletesItsAchievementOnce) {
     PlayerLib::AddGold(999999);
-    EXPECT_TRUE(banners.empty());
+    EXPECT_TRUE(Banners().empty());
     EXPECT_FALSE(PlayerLib::GetFlag(EventFlag::FLAG_ACHIEVE_START + GAME::ACHI_GOLD));
     PlayerLib::AddGold(0);
     PlayerLib::AddGold(-5);
     EXPECT_EQ(PlayerLib::GetTotalGoldInt(), 999999);
 
     PlayerLib::AddGold(1);
-    EXPECT_EQ(banners, std::vector<int>{PlayerLib::ACHIEVE_BANNER + GAME::ACHI_GOLD});
+    EXPECT_EQ(Banners(), std::vector<int>{PlayerLib::ACHIEVE_BANNER + GAME::ACHI_GOLD});
     EXPECT_TRUE(PlayerLib::GetFlag(EventFlag::FLAG_ACHIEVE_START + GAME::ACHI_GOLD));
 
     // Spending never lowers the lifetime gold, and the achievement is never announced again.
@@ -137,14 +143,14 @@ TEST_F(PlayerLibTest, LifetimeGoldCompletesItsAchievementOnce) {
     PlayerLib::AddGold(2147000000);
     PlayerLib::AddGold(2000000);
     EXPECT_EQ(PlayerLib::GetTotalGoldInt(), CClickNumber::MAX_INT);
-    EXPECT_EQ(banners.size(), 1u);
+    EXPECT_EQ(Banners().size(), 1u);
 }
 
 TEST_F(PlayerLibTest, CountersStagesAndTheEncyclopediaCheckTheirAchievements) {
     for (int i = 0; i < 49; i++) PlayerLib::IncItemCount();
-    EXPECT_TRUE(banners.empty());
+    EXPECT_TRUE(Banners().empty());
     PlayerLib::IncItemCount();
-    EXPECT_EQ(banners, std::vector<int>{1002});
+    EXPECT_EQ(Banners(), std::vector<int>{1002});
 
     // Hard mode counts only once normal mode is cleared.
     PlayerLib::SetByte(GAME::BYTEPRM_MAX_STAGE_H, 5);
@@ -156,7 +162,7 @@ TEST_F(PlayerLibTest, CountersStagesAndTheEncyclopediaCheckTheirAchievements) {
     PlayerLib::SetFlag(EventFlag::FLAG_CLEAR_NORMAL);
     PlayerLib::UpdateAchieve(GAME::ACHI_STAGE);  // the staff roll asks once the flag is set
     EXPECT_EQ(PlayerLib::GetTopStage(GAME::DF_HARD), 5);
-    EXPECT_EQ(banners, (std::vector<int>{1002, 1007}));
+    EXPECT_EQ(Banners(), (std::vector<int>{1002, 1007}));
 
     PlayerLib::SetZukanFlag(3);
     PlayerLib::SetZukanFlag(3);

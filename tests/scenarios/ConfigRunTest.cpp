@@ -152,9 +152,7 @@ TEST_F(ConfigRun, YesToTheQuestionSavesTheUserRecordAndStartsTheTitle) {
     EXPECT_EQ(run.Scene(), Def::SCENA_TITLE);
     EXPECT_EQ(run.StoreCount("ok"), stores + 1) << "saved although nothing changed";
     EXPECT_TRUE(Config().IsClose());
-    EXPECT_FALSE(WinLib::IsOpenVolume());
     EXPECT_EQ(run.sys().m_nTwitterWidth, 0);
-    EXPECT_EQ(run.sys().m_nAdvertiseWidth, 0);
 }
 
 TEST_F(ConfigRun, AFailedSaveOnTheWayToTheTitleIsToldBeforeTheTitleStarts) {
@@ -193,11 +191,7 @@ TEST_F(ConfigRun, EscAndTheCloseButtonGoBackToTheMenuWithTheMusicGoingOn) {
 }
 
 TEST_F(ConfigRun, TheTitlesVolumeWindowStandsHigherWithAPlainFrame) {
-    EXPECT_FALSE(WinLib::IsOpenVolume());
-    WinLib::CloseVolume();  // never made: nothing happens
-    WinLib::OpenVolume(false, -70);
-    run.Step(5);
-    ASSERT_TRUE(WinLib::IsOpenVolume());
+    ASSERT_TRUE(run.StepUntil([] { return WinLib::IsOpenVolume(); })) << "the title opens it";
     EXPECT_EQ(Volume().m_nDstY + CWin_Volume::WIN_HEIGHT / 2, 563);
     EXPECT_EQ(Volume().m_nDstX + CWin_Volume::WIN_WIDTH / 2, LiquidLib::GetCenterWidth());
     EXPECT_FALSE(Volume().GetFlag(CWin_Base::F_BMPFRAME));

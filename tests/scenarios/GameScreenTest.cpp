@@ -41,7 +41,6 @@ protected:
         panel.reset();
         lumora::ResetEntry();
         CEnemyTable::SetStage(0);
-        CEnemyTable::m_nLength = 1;
     }
     CDrawDisplay& canvas() { return *GameLib::GetScreen(); }
     // One tick of the play scene: the actors move and the pass draws.

@@ -42,7 +42,9 @@ TEST_P(LoadTimeline, BarTitleAndSceneTickByTick) {
 
     Tick();  // 46
     EXPECT_FALSE(bar.visible);
-    EXPECT_FALSE(loadTitle.IsUse());
+    // The title's set-up frees the effect range: the loading title goes, the logo takes its slot.
+    ASSERT_NE(loadTitle.GetClip(), nullptr);
+    EXPECT_EQ(loadTitle.GetClip()->Symbol()->name, "chsym004_mc");
     EXPECT_EQ(sys().m_Scena->GetID(), Def::SCENA_TITLE);
     const auto& lines = platform.trace.Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "46 scene 1000"), 1);
@@ -91,8 +93,9 @@ TEST_P(LoadTimeline, HeadlessBinaryShowsTheBarThenTheTitle) {
     EXPECT_EQ(pixel("load.png", 100, 124), 0x0000FFu);  // filled to 45 per cent
     EXPECT_EQ(pixel("load.png", 250, 124), 0x000000u);
     EXPECT_EQ(pixel("load.png", 200, 119), 0xFFFFFFu);
-    EXPECT_EQ(pixel("title.png", 100, 124), 0x000000u);  // the bar is gone
-    EXPECT_EQ(pixel("title.png", 200, 119), 0x000000u);
+    // The bar is gone: the title's picture stands where its fill and its edge were.
+    EXPECT_NE(pixel("title.png", 100, 124), 0x0000FFu);
+    EXPECT_NE(pixel("title.png", 200, 119), 0xFFFFFFu);
     fs::remove_all(dir);
 }
 

@@ -30,6 +30,7 @@ protected:
         host = StartGameToTitle(GetParam());
         // The title's fade from black runs out first.
         while (lumora::EntryMain()->m_Fade->IsFade() && host->Tick() < 200) host->Step();
+        LeaveTitleForQuietScene(*lumora::EntryMain());
     }
     void TearDown() override { lumora::ResetEntry(); }
 

@@ -128,6 +128,7 @@ int WebHost::Run(const std::function<void()>& start) {
     p.storage = &storage_;
     p.browser = &browser_;
     p.webView = webView_.get();
+    p.system.canExit = false;
     p.assets = &Assets::Embedded();
     // Nobody reads the trace back on a page, so it is not kept; debug pages print it.
     p.trace.keep = false;

@@ -13,6 +13,7 @@
 #include "DefLib.h"
 #include "GameLib.h"
 #include "PlayerLib.h"
+#include "table/CEnemyTable.h"
 #include "Scena/CScenaManage.h"
 #include "Scena/CScena_Game.h"
 #include "base/CBChrManage.h"
@@ -187,7 +188,13 @@ TEST_F(PlayScene, OnTheTutorialThePauseDialogOffersOneWay) {
     };
     for (const Case& c : cases) {
         StartRun(c.stage);
-        if (c.noClose) GameLib::SetSysFlag(Def::SYS_TUT_NO_CLOSE);
+        // The tutorial's own stream sets and clears the lock; here each case says how it stands.
+        static const int quiet[] = {CEnemyTable::_END};
+        CEnemyTable::SetStream(quiet);
+        if (c.noClose)
+            GameLib::SetSysFlag(Def::SYS_TUT_NO_CLOSE);
+        else
+            GameLib::ResetSysFlag(Def::SYS_TUT_NO_CLOSE);
         Press(CBaseSystem::KEYCODE_ESC);  // Esc pauses even while the menu button is locked
         ASSERT_EQ(game().GetMode(), G::MODE_PAUSE) << c.stage;
         const CButtonManage& buttons = *game().m_winPause->GetButton();

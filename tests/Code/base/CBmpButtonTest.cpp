@@ -94,9 +94,11 @@ TEST_F(BmpButtonTest, APendingClickIsConsumedEvenWhenItHitsNoButton) {
     EXPECT_EQ(buttons.GetMousePos(), -1);
 }
 
+// The title releases the pointer itself when it is built, so the wait can only be seen
+// during the load.
 TEST_F(BmpButtonTest, BeforeTheFirstReleaseOfTheRunNoButtonReacts) {
     Start(pf::Mode::Web);
-    TickToTitle();
+    Tick();
     buttons.Create(ROWS);
     ASSERT_TRUE(MouseLib::IsDragScroll());
     Move(120, 220);

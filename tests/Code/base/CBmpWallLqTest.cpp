@@ -57,13 +57,19 @@ TEST_F(BmpWallLqTest, TheCanvasIsSizedAfterTheLoadAndStandsBelowTheBand) {
     }
 }
 
+// The title sets its wallpaper on entry, so a layer of the test's own stands for one
+// that no screen has drawn yet.
 TEST_F(BmpWallLqTest, NothingIsDrawnBeforeTheFirstWallpaper) {
     Begin(pf::Mode::Web);
+    CBmpWallLq fresh;
+    fresh.Create(&sys(), 292, 350);
     FakeBmpWindow win(20, 20, 100, 100);
     WinLib::BmpEntry(&win);
-    EXPECT_FALSE(TickRedraws()) << "the layer is not shown yet";
-    layer().Draw(-1);
-    EXPECT_FALSE(layer().IsShow());
+    fresh.m_Display.FillRect(5, 5, 1, 1, MARK);
+    fresh.Frame();
+    EXPECT_EQ(fresh.m_Display.m_Screen.GetPixel(5, 5), MARK) << "the layer is not shown yet";
+    fresh.Draw(-1);
+    EXPECT_FALSE(fresh.IsShow());
     WinLib::BmpDelete(&win);
 }
 

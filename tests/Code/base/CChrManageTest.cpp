@@ -15,7 +15,7 @@ class ChrPool : public CoreFixture {
 protected:
     void StartTitle(pf::Mode mode, int deviceWidth = 450) {
         Start(mode, deviceWidth, 800);
-        TickToTitle();
+        TickToQuietScene();
     }
     CChrManage& pool() { return *sys().m_Char; }
     // The clips on the stage that show the given symbol.

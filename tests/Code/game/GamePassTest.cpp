@@ -53,11 +53,11 @@ protected:
         canvas.Create(&table, 292, 350);
         canvas.Clear(0xFF000000);
         CEnemyTable::SetStage(0);
-        CEnemyTable::m_nLength = 100;
+        static const std::vector<int> stream(100, CEnemyTable::_WAIT);
+        CEnemyTable::SetStream(stream);
     }
     void TearDown() override {
         CEnemyTable::SetStage(0);
-        CEnemyTable::m_nLength = 1;
         CoreFixture::TearDown();
     }
     CBChrManage& pool() { return *GameLib::GetBChrManage(); }

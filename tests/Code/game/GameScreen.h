@@ -151,7 +151,8 @@ inline void SetRunStatus(Main& sys, int ticks = 0) {
     sys.m_nItemGoldFrame = 200;
     sys.m_nItemPowerFrame = 3 + ticks;
     CEnemyTable::SetStage(2);
-    CEnemyTable::m_nLength = 120;
+    static const std::vector<int> stream(120, CEnemyTable::_WAIT);
+    CEnemyTable::SetStream(stream);
     CEnemyTable::m_nPtr = 48;
 }
 

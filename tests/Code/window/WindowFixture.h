@@ -10,7 +10,7 @@ class WindowFixture : public CoreFixture {
 protected:
     void StartGame(pf::Mode mode) {
         Start(mode);
-        TickToTitle();
+        TickToQuietScene();
         platform.stage.AddChild(&layer);
     }
 

@@ -206,12 +206,30 @@ TEST(HeadlessHost, ScriptDrivesTheNetworkAndTheWebView) {
     host.webView().onLocationChanged = [&](const std::string& url) { changed = url; };
     std::vector<pf::ScriptEvent> script;
     pf::ScriptError error;
-    ASSERT_TRUE(pf::ParseInputScript("0 network up\n1 webview-location https://shop.example/x\n", "s", script, error));
+    ASSERT_TRUE(pf::ParseInputScript("1 network up\n2 webview-location https://shop.example/x\n", "s", script, error));
     for (const auto& ev : script) host.Inject(ev);
     host.Step(2);
     EXPECT_TRUE(host.platform().network.up);
     EXPECT_EQ(changed, "https://shop.example/x");
     EXPECT_EQ(host.platform().webView, &host.webView());
+}
+
+TEST(HeadlessHost, ScriptEndsTheWebViewsLoad) {
+    pf::HeadlessHost host;
+    host.Start({});
+    int loaded = 0;
+    host.webView().Create({0, 0, 450, 100});
+    host.webView().onLoaded = [&] { loaded++; };
+    host.webView().Load("https://ads.example/a");
+    EXPECT_TRUE(host.webView().IsLoading());
+    std::vector<pf::ScriptEvent> script;
+    pf::ScriptError error;
+    // The second end of load finds nothing loading and reports nothing.
+    ASSERT_TRUE(pf::ParseInputScript("1 webview-loaded\n2 webview-loaded\n", "s", script, error));
+    for (const auto& ev : script) host.Inject(ev);
+    host.Step(3);
+    EXPECT_FALSE(host.webView().IsLoading());
+    EXPECT_EQ(loaded, 1);
 }
 
 TEST(HeadlessHost, StorageOptionsReachTheStore) {
