@@ -20,6 +20,7 @@
 #include "base/CBChrManage.h"
 #include "base/StepLog.h"
 #include "table/CAttackTable.h"
+#include "table/CEnemyTable.h"
 #include "window/CWin_GameMenu.h"
 
 namespace {
@@ -37,7 +38,8 @@ protected:
         CoreFixture::TearDown();
     }
 
-    // A run of the stage with the party and the record as `setUp` leaves it; only the
+    // A run of the stage with the party and the record as `setUp` leaves it, on a field the
+    // schedule leaves empty; only the
     // members in `keep` stay on the field, so what is fired is theirs.
     void StartRun(int party, const std::function<void()>& setUp = {}, std::vector<int> keep = {}, int stage = 0) {
         Start(pf::Mode::Web, 450, 800, 1, lumora::PlayStart{stage, false});
@@ -46,6 +48,9 @@ protected:
         PlayerLib::SetByte(GAME::BYTEPRM_JK_COUNT, party);
         if (setUp) setUp();
         sys().m_Scena->Start(Def::SCENA_GAME);
+        // No enemy comes: what is on the field is the test's.
+        static const int quiet[] = {CEnemyTable::_FRAME, 1000000};
+        CEnemyTable::SetStream(quiet);
         if (!keep.empty())
             for (int i = 0; i < party; i++)
                 if (std::find(keep.begin(), keep.end(), i) == keep.end()) pool().Get(i)->Delete();
