@@ -256,6 +256,27 @@ TEST_F(PartyRun, TheAttackPotionSwitchesRowsAtTheCurrentStep) {
     EXPECT_EQ(Member(0)->m_nCount, 0);
 }
 
+TEST_F(PartyRun, AFullShotRangeDropsShotsSilently) {
+    StartRun(4, {}, {3});
+    for (int i = Def::START_PMAGIC_BWORK; i <= Def::END_PMAGIC_BWORK; i++) Target(Def::BSEARCH_PMAGIC, 0, 0, 1);
+    EXPECT_EQ(Volleys(6), "");
+    // The beam's sound plays all the same.
+    int holy = 0;
+    for (const std::string& line : platform.trace.Lines()) holy += line.ends_with(" sound " + std::to_string(Def::SE_HOLY));
+    EXPECT_EQ(holy, 1);
+    // No shield is made, and the skill still runs its whole script.
+    Tick();
+    GameLib::HealSkill(false);
+    Tick();
+    Press(CBaseSystem::KEYCODE_4);
+    int steps = 1;
+    while (Member(3)->m_nActMode == G::JK_ACT_SKILL && steps < 200) {
+        EXPECT_TRUE(TickAndCollect().shots.empty());
+        steps++;
+    }
+    EXPECT_EQ(steps, 81);
+}
+
 // ---- Turning ----
 
 TEST_F(PartyRun, ATurnLocksForTenTicksWithRoomForOneMore) {
