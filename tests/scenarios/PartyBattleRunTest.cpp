@@ -62,7 +62,8 @@ TEST(PartyBattleRun, TheWholePartyFightsTheFirstStage) {
     for (const std::string& kill : run.TraceOf("kill"))
         if (kill.rfind("kill 2 ", 0) == 0 && std::stoi(kill.substr(7)) > 0) paid++;
     EXPECT_GT(paid, 0);
-    EXPECT_EQ(run.sys().m_nPlayerHP, run.sys().m_nPlayerMaxHP);
+    EXPECT_EQ(run.Scene(), Def::SCENA_GAME);
+    EXPECT_EQ(game.GetMode(), CScena_Game::MODE_MAIN);
 }
 
 }  // namespace
