@@ -52,3 +52,23 @@ web-serve: web
 test-web: web
 	@scripts/install-web-deps.sh --test
 	node --test tests/web/page.test.mjs
+
+# Fuzzing: every reader of outside input under libFuzzer with the address and undefined-behaviour
+# sanitizers (Debian's clang, installed when missing), each for FUZZ_SECONDS. New inputs are kept
+# in build-fuzz/corpus/; the seeds in fuzz/corpus/ are replayed by every `make test`.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = record_file input_script options
+
+.PHONY: fuzz
+
+fuzz: deps
+	@scripts/install-fuzz-deps.sh
+	cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DLUMORA_FUZZ=ON -DLUMORA_SANITIZE=ON -DLUMORA_TESTS=OFF -DLUMORA_BENCH=OFF -DLUMORA_SDL=OFF
+	cmake --build build-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$t build-fuzz/crashes/$$t; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=70000 -timeout=5 -rss_limit_mb=2048 \
+	    -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/$$t/ build-fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done

@@ -9,7 +9,7 @@ namespace lumora {
 const char* const kUsage =
     "usage: lumora [options]\n"
     "  --headless            run without a window or sound device, as fast as it can\n"
-    "  --frames N            run N ticks (24 a second), then exit\n"
+    "  --frames N            run N ticks (24 a second, up to 1000000), then exit\n"
     "  --input SCRIPT        headless: deliver the input events of SCRIPT\n"
     "  --shot TICK:FILE.png  headless: write the frame after TICK as a PNG (repeatable)\n"
     "  --trace FILE          write the trace to FILE ('-': standard output)\n"
@@ -40,16 +40,20 @@ constexpr Choice kModes[] = {{"web", pf::Mode::Web}, {"android", pf::Mode::Andro
 // One option that takes a value: applies it, or returns why it is wrong.
 using Apply = std::function<std::string(const std::string& value, Options& o)>;
 
+const std::string kTickRange = std::to_string(pf::kMaxTick);
+
 std::string ApplyFrames(const std::string& v, Options& o) {
-    if (!ParseNumber(v, o.frames) || o.frames < 0) return "needs a number of ticks (0 or more)";
+    if (!ParseNumber(v, o.frames) || o.frames < 0 || o.frames > pf::kMaxTick)
+        return "needs a number of ticks from 0 to " + kTickRange;
     return "";
 }
 
 std::string ApplyShot(const std::string& v, Options& o) {
     size_t colon = v.find(':');
     pf::HeadlessHost::Shot shot{0, colon == std::string::npos ? "" : v.substr(colon + 1)};
-    if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), shot.tick) || shot.tick < 1 || shot.file.empty())
-        return "needs TICK:FILE.png";
+    if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), shot.tick) || shot.tick < 1 ||
+        shot.tick > pf::kMaxTick || shot.file.empty())
+        return "needs TICK:FILE.png with a TICK from 1 to " + kTickRange;
     o.shots.push_back(shot);
     return "";
 }
@@ -146,7 +150,8 @@ std::string CheckCombination(const Options& o) {
         return "--device applies to the phone modes (--mode android or --mode iphone)";
     for (const auto& shot : o.shots)
         if (o.frames >= 0 && shot.tick > o.frames)
-            return "--shot " + std::to_string(shot.tick) + ":" + shot.file + " comes after the last tick (--frames " +
+            return "--shot " + pf::QuoteForMessage(std::to_string(shot.tick) + ":" + shot.file) +
+                   " comes after the last tick (--frames " +
                    std::to_string(o.frames) + " runs ticks 1 to " + std::to_string(o.frames) + ")";
     return "";
 }
@@ -177,7 +182,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
         for (const Valued& v : ValuedOptions())
             if (arg == v.name) opt = &v;
         if (!opt) {
-            error = arg.rfind("-", 0) == 0 ? "unknown option '" + arg + "'" : "unexpected argument '" + arg + "'";
+            error = (arg.rfind("-", 0) == 0 ? "unknown option " : "unexpected argument ") + pf::QuoteForMessage(arg);
             return false;
         }
         if (!inlineValue) {
@@ -188,7 +193,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
             value = argv[++i];
         }
         if (std::string why = opt->apply(value, o); !why.empty()) {
-            error = arg + " " + why + ", not '" + value + "'";
+            error = arg + " " + why + ", not " + pf::QuoteForMessage(value);
             return false;
         }
     }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,7 +11,11 @@
 #include "entry/Options.h"
 #include "platform/backend/headless/HeadlessHost.h"
 #if LUMORA_HAVE_SDL
-#include "platform/backend/sdl/SdlHost.h"
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include "entry/DesktopWindow.h"
 #endif
 
 namespace {
@@ -36,8 +41,18 @@ int RunHeadless(const lumora::Options& o, std::FILE* trace) {
             std::fprintf(stderr, "lumora: cannot read input script %s: %s\n", o.inputFile.c_str(), std::strerror(errno));
             return kBadInput;
         }
+        // A folder opens like a file on some systems and then reads as empty.
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.inputFile, ec)) {
+            std::fprintf(stderr, "lumora: cannot read input script %s: it is a folder\n", o.inputFile.c_str());
+            return kBadInput;
+        }
         std::stringstream text;
         text << in.rdbuf();
+        if (in.bad()) {
+            std::fprintf(stderr, "lumora: cannot read input script %s\n", o.inputFile.c_str());
+            return kBadInput;
+        }
         pf::ScriptError error;
         if (!pf::ParseInputScript(text.str(), o.inputFile, host.script, error)) {
             std::fprintf(stderr, "%s\n", error.ToString().c_str());
@@ -53,11 +68,17 @@ int RunHeadless(const lumora::Options& o, std::FILE* trace) {
 
 int RunDesktop(const lumora::Options& o, std::FILE* trace) {
 #if LUMORA_HAVE_SDL
-    pf::SdlHost host(o.host);
-    host.frames = o.frames;
-    host.platform().trace.SetOutput(trace);
-    host.platform().trace.keep = false;
-    return host.Run([&] { lumora::EntryScript(o.host.mode, PlayOf(o)); });
+    // The window and SDL come from a module beside the binary, loaded only now.
+    std::error_code ignored;
+    std::filesystem::path module = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() /
+                                   kDesktopWindowModule;
+    void* library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto run = library ? reinterpret_cast<decltype(&lumora_run_window)>(dlsym(library, kDesktopWindowRun)) : nullptr;
+    if (!run) {
+        std::fprintf(stderr, "lumora: cannot load the desktop window (%s): %s\n", module.c_str(), dlerror());
+        return 1;
+    }
+    return run(&o, trace);
 #else
     (void)o;
     (void)trace;
@@ -91,6 +112,21 @@ int main(int argc, char** argv) {
         }
     }
     int status = options.headless ? RunHeadless(options, trace) : RunDesktop(options, trace);
-    if (trace && trace != stdout) std::fclose(trace);
+    // A failed write of the trace (a full disk) sets the stream's error flag; the last
+    // buffered lines go out only now, so their failure shows only here.
+    if (trace) {
+        errno = 0;
+        bool ok = std::fflush(trace) == 0 && !std::ferror(trace);
+        int why = errno;
+        if (trace != stdout && std::fclose(trace) != 0 && ok) {
+            ok = false;
+            why = errno;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "lumora: cannot write trace file %s: %s\n", options.traceFile.c_str(),
+                         why ? std::strerror(why) : "write error");
+            return 1;
+        }
+    }
     return status;
 }

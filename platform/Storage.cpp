@@ -1,12 +1,17 @@
 #include "platform/Storage.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Platform.h"
@@ -136,7 +141,64 @@ bool DecodeFields(const std::string& text, Fields& out) {
     return true;
 }
 
-FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {}
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRecordSuffix = ".rec";
+constexpr const char* kTempMark = ".rec.tmp";
+
+// Says on the debug console why a record file reads as absent.
+void Unreadable(const fs::path& path, const std::string& why) {
+    Get().system.DebugLine("storage: " + path.string() + " is not read: " + why);
+}
+
+// "NAME.rec.tmpPID" -> PID, or -1 when the file is not a temporary file of a write.
+long TempOwner(const std::string& file) {
+    size_t mark = file.rfind(kTempMark);
+    if (mark == std::string::npos || !IsValidRecordName(file.substr(0, mark))) return -1;
+    const std::string digits = file.substr(mark + std::strlen(kTempMark));
+    long pid = -1;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || pid <= 0 ||
+        pid > std::numeric_limits<pid_t>::max())
+        return -1;
+    return pid;
+}
+
+bool IsRunning(long pid) {
+#ifdef __EMSCRIPTEN__
+    (void)pid;
+    return true;  // one program a page: no other process to ask about (and no record files either)
+#else
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
+// Writes all of `text` to fd; false on any error.
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// So that a rename just made survives a power cut. Some file systems cannot sync a folder (EINVAL).
+bool SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) { RemoveLeftovers(); }
 
 std::string FileStorage::DefaultFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/lumora-tovari";
@@ -144,46 +206,95 @@ std::string FileStorage::DefaultFolder() {
     return "lumora-tovari";
 }
 
+// A write that was killed halfway leaves its temporary file; the record itself is whole.
+// Files of a program still running (another copy of the game) are left to it.
+void FileStorage::RemoveLeftovers() {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        long pid = TempOwner(it->path().filename().string());
+        // Our own id: a program before us that had it, since this one has written nothing yet.
+        if (pid < 0 || (pid != ::getpid() && IsRunning(pid))) continue;
+        std::error_code gone;
+        if (it->symlink_status(gone).type() != fs::file_type::directory) fs::remove(it->path(), gone);
+    }
+}
+
 bool FileStorage::Read(const std::string& name, Fields& out, bool& exists) {
     if (failOpen || !IsValidRecordName(name)) return false;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path path = fs::path(folder_) / (name + ".rec");
-    if (!fs::exists(path, ec)) {
-        exists = false;
-        return !ec;
+    exists = false;
+    out.clear();
+    const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return true;  // absent
+        if (errno != ELOOP) return false;                      // the store itself cannot be reached
+        Unreadable(path, "a link that leads nowhere");
+        return true;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
+    // Checked before opening, so that a FIFO or a device is never opened at all.
+    if (!S_ISREG(st.st_mode)) {
+        Unreadable(path, "not a regular file");
+        return true;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string text;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);  // it may have been swapped meanwhile
+    if (ok && st.st_size <= kMaxRecordBytes) {
+        // Read at most one byte past the limit: a file growing meanwhile cannot make it read more.
+        text.resize(kMaxRecordBytes + 1);
+        size_t got = 0;
+        while (got < text.size()) {
+            ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        text.resize(got);
+    }
+    ::close(fd);
+    if (!ok) {
+        Unreadable(path, "it cannot be read");
+        return true;
+    }
+    if (text.size() > kMaxRecordBytes || st.st_size > kMaxRecordBytes) {
+        Unreadable(path, "larger than " + std::to_string(kMaxRecordBytes) + " bytes");
+        return true;
+    }
     // A file we cannot parse is as good as absent: the game falls back to its backup.
-    exists = DecodeFields(ss.str(), out);
-    if (!exists) out.clear();
+    exists = DecodeFields(text, out);
+    if (!exists) {
+        out.clear();
+        Unreadable(path, "not a record");
+    }
     return true;
 }
 
 bool FileStorage::Write(const std::string& name, const Fields& fields) {
     if (failFlush || failOpen || !IsValidRecordName(name)) return false;
-    namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    fs::path path = fs::path(folder_) / (name + ".rec");
-    fs::path tmp = fs::path(folder_) / (name + ".rec.tmp" + std::to_string(::getpid()));
-    std::string text = EncodeFields(fields);
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (::fsync(::fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
+    const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
+    const fs::path tmp = fs::path(folder_) / (name + kTempMark + std::to_string(::getpid()));
+    const std::string text = EncodeFields(fields);
+    // A new file, never through a link that someone left under the temporary name.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, text);
+    ok = (::fsync(fd) == 0) && ok;
+    ok = (::close(fd) == 0) && ok;
     // Only a complete file replaces the old record, so a crash or a full disk keeps the old one.
     if (ok) {
         fs::rename(tmp, path, ec);
         ok = !ec;
     }
-    if (!ok) fs::remove(tmp, ec);
-    return ok;
+    if (!ok) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return SyncFolder(folder_);
 }
 
 }  // namespace pf

@@ -57,9 +57,14 @@ public:
 };
 
 // A file per record under a folder; writes go to a temporary file renamed over the old one.
+// Record files are outside input: only a regular file of at most kMaxRecordBytes is read,
+// anything else reads as absent with a line on the debug console.
 class FileStorage : public StorageBackend {
 public:
+    static constexpr long kMaxRecordBytes = 64 * 1024;
+    // Opening the folder removes the temporary files that interrupted writes left behind.
     explicit FileStorage(std::string folder);
+    void RemoveLeftovers();
     bool failOpen = false, failFlush = false;
     bool Read(const std::string& name, Fields& out, bool& exists) override;
     bool Write(const std::string& name, const Fields& fields) override;

@@ -1,9 +1,9 @@
 #include "base/CBaseSave.h"
 
 #include <array>
-#include <cmath>
 
 #include "Def.h"
+#include "DefLib.h"
 #include "base/CFlag2.h"
 #include "game/CClickNumber.h"
 #include "platform/Platform.h"
@@ -23,13 +23,11 @@ constexpr std::array<int, 256> MakeReverseTable() {
 constexpr std::array<int, 256> kReverse = MakeReverseTable();
 static_assert(CBaseSave::m_astrPassCode.size() == CBaseSave::SAVE_BYTE_SIZE);
 
-int PlatformRand(int n) {
-    if (n <= 0) return 0;
-    return static_cast<int>(std::floor(pf::Get().system.Random() * n));
-}
+// Keys come from the game's shared random table, so a save takes its draw like any other.
+int SharedRand(int n) { return DefLib::Rand(n); }
 
 CBaseSave::RandSource& Source() {
-    static CBaseSave::RandSource source = PlatformRand;
+    static CBaseSave::RandSource source = SharedRand;
     return source;
 }
 
@@ -64,7 +62,7 @@ private:
 
 }  // namespace
 
-void CBaseSave::SetRandSource(RandSource source) { Source() = source ? std::move(source) : PlatformRand; }
+void CBaseSave::SetRandSource(RandSource source) { Source() = source ? std::move(source) : SharedRand; }
 
 CBaseSave::CBaseSave(std::string cookieName) : m_strCookieName(std::move(cookieName)) {}
 
@@ -196,30 +194,44 @@ void CBaseSave::_LoadStart() {
     m_bError = false;
 }
 
-bool CBaseSave::_Save() {
+// The record counts as existing from here on, stored or not: the values held in memory are the
+// player's progress, and a refused write must not make the game take them for a new game.
+void CBaseSave::_Encode() {
     m_strData = DataToString();
-    auto record = pf::StorageRecord::Open(m_strCookieName);
+    m_bExistCookie = true;
+}
+
+bool CBaseSave::_Save() {
+    _Encode();
+    return StoreText(m_strCookieName, m_strData);
+}
+
+bool CBaseSave::StoreText(const std::string& key, const std::string& text) {
+    auto record = pf::StorageRecord::Open(key);
     if (!record) {
         // The trace gets a line for every write, also one that could not even start.
-        pf::Get().trace.Line("store", m_strCookieName + " fail");
+        pf::Get().trace.Line("store", key + " fail");
         return false;
     }
-    record->Set(FIELD_NAME, m_strData);
-    bool ok = record->Flush();
-    // Existence tells whether storage holds a copy; a refused write adds none.
-    if (ok) m_bExistCookie = true;
-    return ok;
+    record->Set(FIELD_NAME, text);
+    return record->Flush();
 }
 
 void CBaseSave::_Load() {
+    m_strUnreadText.clear();
+    m_bUnread = false;
     auto record = pf::StorageRecord::Open(m_strCookieName);
     if (!record) m_bLoadError = true;
-    std::string text = record && record->Size() != 0 && record->Has(FIELD_NAME) ? record->Get(FIELD_NAME) : "";
+    const bool stored = record && record->Size() != 0;
+    std::string text = stored && record->Has(FIELD_NAME) ? record->Get(FIELD_NAME) : "";
     if (StringToData(text)) {
         m_strData = std::move(text);
         m_bExistCookie = true;
         return;
     }
+    // Something was stored but it does not decode: the caller may want to keep it somewhere.
+    m_bUnread = stored;
+    m_strUnreadText = std::move(text);
     m_bExistCookie = false;
     _Clear();
 }

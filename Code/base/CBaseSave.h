@@ -20,8 +20,8 @@ public:
     static constexpr int SAVE_BYTE_DWORD = 16777216;
     static constexpr const char* FIELD_NAME = "savedata";
 
-    // Where new keys come from: given n, a number 0 to n - 1. By default the platform's
-    // random source; the game may install its shared draw, tests a fixed sequence.
+    // Where new keys come from: given n, a number 0 to n - 1. By default the game's shared
+    // random table (DefLib::Rand); tests may install a fixed sequence.
     using RandSource = std::function<int(int)>;
     static void SetRandSource(RandSource source);
 
@@ -33,6 +33,10 @@ public:
     // True once opening the store for a read has failed (a platform error), for the title's notice.
     bool IsLoadError() const { return m_bLoadError; }
     const std::string& GetCookieName() const { return m_strCookieName; }
+    // True when the last read found a stored record that did not decode; its text (empty when
+    // the record held no save text) is kept so that it need not be lost at the next write.
+    bool IsUnreadable() const { return m_bUnread; }
+    const std::string& GetUnreadText() const { return m_strUnreadText; }
     // The save text last written or read, and its key.
     const std::string& GetString() const { return m_strData; }
     int GetKey() const { return m_nRand; }
@@ -67,8 +71,13 @@ protected:
     void _SaveStart();
     void _LoadStart();
     void _Clear();
-    // Encodes, stores and flushes; false when the store refused the write.
+    // Encodes, stores and flushes; false when the store refused the write. Either way the
+    // record counts as existing afterwards and keeps the text in m_strData.
     bool _Save();
+    // The encoding half of _Save: the text and the existence, nothing written.
+    void _Encode();
+    // Writes one save text under a key; false (and "store KEY fail") when storage refused it.
+    static bool StoreText(const std::string& key, const std::string& text);
     void SetCookieName(std::string name) { m_strCookieName = std::move(name); }
     void SetNotExist() { m_bExistCookie = false; }
 
@@ -86,5 +95,7 @@ private:
     bool m_bExistCookie = false;
     bool m_bError = false;
     bool m_bLoadError = false;
+    bool m_bUnread = false;
+    std::string m_strUnreadText;
     std::string m_strErrorAddress;
 };

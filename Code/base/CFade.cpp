@@ -4,6 +4,7 @@
 
 #include "LiquidLib.h"
 #include "Main.h"
+#include "WinLib.h"
 #include "game/CChrWork.h"
 #include "platform/Display.h"
 
@@ -49,7 +50,7 @@ void CFade::Exe() {
         if (--m_nCount <= 0) {
             m_nMode = FADE_NONE;
             m_Filter->SetAlpha(100);
-            // The place-name slip of the window kit is closed here once that kit exists.
+            WinLib::DeletePlace();
         } else {
             m_Filter->SetAlpha((m_nMax - m_nCount) * 100.0 / m_nMax);
         }

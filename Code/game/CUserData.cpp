@@ -44,11 +44,13 @@ void CUserData::SetFirstPlay() {
     Init();
 }
 
-void CUserData::SetFileName(bool backup) {
+std::string CUserData::FileKey(bool backup) const {
     std::string name = std::string(GAME::COOKIE_NAME) + std::to_string(m_nFileNo) + "_";
     if (backup) name += "_bak";
-    SetCookieName(std::move(name));
+    return name;
 }
+
+void CUserData::SetFileName(bool backup) { SetCookieName(FileKey(backup)); }
 
 bool CUserData::SaveCookie(bool backup) {
     SetErrorAddress("CUserData::SaveCookie");
@@ -66,13 +68,31 @@ bool CUserData::SaveCookie(bool backup) {
     for (const CClickNumber& n : m_aclkPrm) _PushClickNumber(n);
     m_Flag.Save(*this);
     m_bBackup = false;
+    // Nothing the player had is overwritten before a copy of it is kept.
+    if (!backup && !KeepUnreadText()) {
+        _Encode();
+        return false;
+    }
     return _Save();
+}
+
+bool CUserData::KeepUnreadText() {
+    if (m_strUnreadMain.empty()) return true;
+    const std::string backupKey = FileKey(true);
+    if (!StoreText(backupKey, m_strUnreadMain)) return false;
+    pf::Get().system.DebugLine("Save Error: the unreadable save data is kept under " + backupKey);
+    m_strUnreadMain.clear();
+    return true;
 }
 
 bool CUserData::LoadCookie(bool backup, bool skipRead) {
     m_bBackup = backup;
     SetFileName(backup);
-    if (!skipRead) _LoadStart();
+    if (!skipRead) {
+        _LoadStart();
+        // A main record that does not decode is kept until the first write copies it away.
+        if (!backup) m_strUnreadMain = IsUnreadable() ? GetUnreadText() : "";
+    }
     if (!IsExistSaveData()) {
         SetFirstPlay();
         return false;
@@ -90,27 +110,19 @@ bool CUserData::LoadCookie(bool backup, bool skipRead) {
     }
     for (int i = 0; i < GAME::SAVECLK_COUNT; ++i)
         if (!_PopClickNumber(m_aclkPrm[i])) m_aclkPrm[i].SetInt(INIT_SAVE_CLK[i]);
-    // A flag block with the wrong header means the record is not ours to trust: taking the rest
-    // would pair its progress with first-play flags and overwrite the real ones at the next write.
-    if (!m_Flag.Load(*this)) {
-        SetFirstPlay();
-        return false;
-    }
+    // A wrong flag header costs only the flags: they keep the values they had (first play at start-up).
+    m_Flag.Load(*this);
     return true;
 }
 
 bool CUserData::KeepStoredRecord() {
-    SetFileName(false);
-    auto stored = pf::StorageRecord::Open(GetCookieName());
+    auto stored = pf::StorageRecord::Open(FileKey(false));
     if (!stored) return false;
     const std::string text = stored->Size() != 0 && stored->Has(FIELD_NAME) ? stored->Get(FIELD_NAME) : "";
     if (!text.empty()) {
-        SetFileName(true);
-        auto backup = pf::StorageRecord::Open(GetCookieName());
-        if (!backup) return false;
-        backup->Set(FIELD_NAME, text);
-        if (!backup->Flush()) return false;
-        pf::Get().system.DebugLine("kept the stored user record under " + GetCookieName() + " before overwriting it");
+        const std::string backupKey = FileKey(true);
+        if (!StoreText(backupKey, text)) return false;
+        pf::Get().system.DebugLine("kept the stored user record under " + backupKey + " before overwriting it");
     }
     m_bRecheckStored = false;
     return true;

@@ -21,7 +21,8 @@ public:
     void SetFirstPlay();
     // The storage key of this file: main, or the backup that is only ever read.
     void SetFileName(bool backup);
-    // True when storage took the record.
+    // True when storage took the record. The first write after a main record that could not be
+    // read first keeps that record's text under the backup key; while that fails nothing is written.
     bool SaveCookie(bool backup = false);
     // True when stored values were taken; otherwise the record holds first-play values.
     bool LoadCookie(bool backup = false, bool skipRead = false);
@@ -62,6 +63,9 @@ private:
     static bool IsValidByte(int i, int v);
     // False while the stored record could not be looked at or kept: the write must wait.
     bool KeepStoredRecord();
+    std::string FileKey(bool backup) const;
+    // Stores the unreadable main text under the backup key, if one is waiting; false when refused.
+    bool KeepUnreadText();
 
     int m_nPlayTime = 0;
     int m_asumPrm[GAME::SAVEPRM_COUNT] = {};
@@ -71,4 +75,6 @@ private:
     int m_nSaveVer = 0;
     bool m_bBackup = false;
     bool m_bRecheckStored = false;
+    // The text of a main record that did not decode, until a copy of it is stored.
+    std::string m_strUnreadMain;
 };

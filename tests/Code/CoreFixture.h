@@ -46,8 +46,10 @@ protected:
         }
     }
     // Ticks until the title scene has entered (the load is done).
+    // The bound counts from now: the tick count carries on over a Stop and a new Start.
     void TickToTitle() {
-        while (sys().GetMode() != Main::MODE_SCENA && platform.tick < 1000) Tick();
+        const int limit = platform.tick + 1000;
+        while (sys().GetMode() != Main::MODE_SCENA && platform.tick < limit) Tick();
     }
     // Ticks to the title, then leaves it for the scene that does nothing in this game, so
     // that only what a test makes is on the stage: the title's menu and pictures would
@@ -84,6 +86,15 @@ protected:
     }
     void KeyDown(int code) { platform.events.onKeyDown(code); }
     void KeyUp(int code) { platform.events.onKeyUp(code); }
+
+    // The banners asked for so far: the one showing, then those queued behind it.
+    std::vector<int> Banners() {
+        const CClearEffect& effect = sys().m_ClearEfc;
+        if (!effect.IsActive()) return {};
+        std::vector<int> shown{effect.m_nMode};
+        shown.insert(shown.end(), effect.m_anPush.begin(), effect.m_anPush.end());
+        return shown;
+    }
 
     Main& sys() { return *lumora::EntryMain(); }
 

@@ -22,13 +22,16 @@ TEST_F(DefLibTest, RandomTableIsAShuffledCycleOfAThousand) {
     std::iota(identity.begin(), identity.end(), 0);
     EXPECT_EQ(sorted, identity);
     EXPECT_NE(table, identity);
-    EXPECT_EQ(sys().m_nRandTPtr, 0);
+    // Start-up read three absent records (config, main and backup user keys), and each took a
+    // fresh key from the table.
+    const int start = sys().m_nRandTPtr;
+    EXPECT_EQ(start, 3);
 
-    // The first draw reads entry 1, entry 0 comes at the 1000th, then the cycle repeats.
+    // A draw reads the entry after the last one read, then the cycle repeats after a thousand.
     std::vector<int> drawn;
     for (int i = 0; i < 1001; i++) drawn.push_back(sys().GetRandTable());
-    EXPECT_EQ(drawn[0], table[1]);
-    EXPECT_EQ(drawn[999], table[0]);
+    EXPECT_EQ(drawn[0], table[start + 1]);
+    EXPECT_EQ(drawn[999], table[start]);
     EXPECT_EQ(drawn[1000], drawn[0]);
     drawn.pop_back();
     std::sort(drawn.begin(), drawn.end());

@@ -44,17 +44,27 @@ TEST(Options, EveryOptionLandsWhereItBelongs) {
 TEST(Options, BadOptionsSayWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
-        const char* error;
+        std::string error;
     };
     const Case cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"extra"}, "unexpected argument 'extra'"},
         {{"--headless", "--frames"}, "--frames needs a value"},
-        {{"--headless", "--frames", "-3"}, "--frames needs a number of ticks (0 or more), not '-3'"},
-        {{"--headless", "--frames", "ten"}, "--frames needs a number of ticks (0 or more), not 'ten'"},
-        {{"--headless", "--shot", "47"}, "--shot needs TICK:FILE.png, not '47'"},
-        {{"--headless", "--shot", "x:a.png"}, "--shot needs TICK:FILE.png, not 'x:a.png'"},
-        {{"--headless", "--shot", "3:"}, "--shot needs TICK:FILE.png, not '3:'"},
+        {{"--headless", "--frames", "-3"}, "--frames needs a number of ticks from 0 to 1000000, not '-3'"},
+        {{"--headless", "--frames", "ten"}, "--frames needs a number of ticks from 0 to 1000000, not 'ten'"},
+        {{"--headless", "--frames", "1000001"}, "--frames needs a number of ticks from 0 to 1000000, not '1000001'"},
+        {{"--headless", "--frames", "9223372036854775808"},
+         "--frames needs a number of ticks from 0 to 1000000, not '9223372036854775808'"},
+        {{"--headless", "--shot", "47"}, "--shot needs TICK:FILE.png with a TICK from 1 to 1000000, not '47'"},
+        {{"--headless", "--shot", "x:a.png"}, "--shot needs TICK:FILE.png with a TICK from 1 to 1000000, not 'x:a.png'"},
+        {{"--headless", "--shot", "3:"}, "--shot needs TICK:FILE.png with a TICK from 1 to 1000000, not '3:'"},
+        {{"--headless", "--shot", "0:a.png"}, "--shot needs TICK:FILE.png with a TICK from 1 to 1000000, not '0:a.png'"},
+        {{"--headless", "--shot", "4294967295:a.png"},
+         "--shot needs TICK:FILE.png with a TICK from 1 to 1000000, not '4294967295:a.png'"},
+        // Bad text is quoted at most 60 characters long, with unprintable bytes escaped.
+        {{"--seed", std::string(10000, '9')}, "--seed needs a number from 0 to 4294967295, not '" + std::string(60, '9') + "...'"},
+        {{"--lang", "e\x1b[31mn"}, "--lang needs ja or en, not 'e\\x1b[31mn'"},
+        {{"--\x7f\n"}, "unknown option '--\\x7f\\x0a'"},
         {{"--seed", "-1"}, "--seed needs a number from 0 to 4294967295, not '-1'"},
         {{"--mode", "desktop"}, "--mode needs web, android or iphone, not 'desktop'"},
         {{"--lang", "fr"}, "--lang needs ja or en, not 'fr'"},
@@ -72,7 +82,7 @@ TEST(Options, BadOptionsSayWhatIsWrong) {
         {{"--play", ":hard"},
          "--play needs a stage from 0 to 12, optionally followed by :hard or :normal, not ':hard'"},
         {{"--headless", "--frames", "48", "--shot", "49:a.png"},
-         "--shot 49:a.png comes after the last tick (--frames 48 runs ticks 1 to 48)"},
+         "--shot '49:a.png' comes after the last tick (--frames 48 runs ticks 1 to 48)"},
     };
     for (const Case& c : cases) {
         lumora::Options o;

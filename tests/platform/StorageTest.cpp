@@ -139,3 +139,138 @@ TEST(FileStorage, AnUnreadableFileReadsAsAbsent) {
     EXPECT_FALSE(exists);
     fs::remove_all(folder);
 }
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+namespace {
+
+// Runs `read` in a child process; false when it has not finished within the limit (the child is killed).
+bool FinishesWithin(std::chrono::milliseconds limit, const std::function<void()>& read) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        read();
+        ::_exit(0);
+    }
+    const auto until = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+// Record files are outside input: what is not a small regular file reads as absent, at once,
+// with a line on the debug console, and a later write replaces it.
+TEST(FileStorage, HostileRecordFilesReadAsAbsentAtOnce) {
+    fs::path folder = TempFolder("hostile");
+    fs::create_directories(folder);
+    const fs::path rec = folder / "rec.rec";
+    // A record file of exactly the limit, and one a byte larger.
+    auto ofSize = [](long bytes) { return pf::EncodeFields({{"savedata", std::string(bytes - 26, 'A')}}); };
+    const std::string fits = ofSize(pf::FileStorage::kMaxRecordBytes);
+    ASSERT_EQ(fits.size(), size_t(pf::FileStorage::kMaxRecordBytes));
+    const std::string tooLarge = ofSize(pf::FileStorage::kMaxRecordBytes + 1);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool exists;
+        const char* why;  // the end of the debug line; null: none
+    };
+    const Case cases[] = {
+        // name                 make                                                           exists why
+        {"a FIFO",              [&] { ASSERT_EQ(::mkfifo(rec.c_str(), 0600), 0); },            false, "not a regular file"},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", rec); },                  false, "not a regular file"},
+        {"a folder",            [&] { fs::create_directories(rec / "inner"); },                false, "not a regular file"},
+        {"a 1 MB file",         [&] { std::ofstream(rec) << pf::EncodeFields({{"savedata", std::string(1 << 20, 'A')}}); },
+                                                                                               false, "larger than 65536 bytes"},
+        {"a link in a loop",    [&] { fs::create_symlink(rec, rec); },                          false, "a link that leads nowhere"},
+        {"64 KB + 1 byte",      [&] { std::ofstream(rec) << tooLarge; },                        false, "larger than 65536 bytes"},
+        {"64 KB that parse",    [&] { std::ofstream(rec) << fits; },                            true,  nullptr},
+        {"text that is not a record", [&] { std::ofstream(rec) << "savedata\tABC\n"; },          false, "not a record"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(rec);
+        c.make();
+        pf::FileStorage files(folder.string());
+        EXPECT_TRUE(FinishesWithin(std::chrono::milliseconds(2000), [&] {
+            pf::Fields out;
+            bool exists = false;
+            files.Read("rec", out, exists);
+        })) << c.name;
+        WithStore store(files);
+        std::vector<std::string> lines;
+        store.platform().system.debugSink = [&](const std::string& l) { lines.push_back(l); };
+        pf::Fields out;
+        bool exists = !c.exists;
+        EXPECT_TRUE(files.Read("rec", out, exists)) << c.name;
+        EXPECT_EQ(exists, c.exists) << c.name;
+        if (c.why) {
+            ASSERT_EQ(lines.size(), 1u) << c.name;
+            EXPECT_NE(lines[0].find(std::string(": ") + c.why), std::string::npos) << lines[0];
+        } else {
+            EXPECT_TRUE(lines.empty()) << c.name;
+        }
+        // The next write puts a record in its place (a folder cannot be replaced by a file).
+        if (std::string(c.name) != "a folder") {
+            EXPECT_TRUE(files.Write("rec", {{"savedata", "new"}})) << c.name;
+            ASSERT_TRUE(files.Read("rec", out, exists)) << c.name;
+            EXPECT_EQ(out["savedata"], "new") << c.name;
+        }
+    }
+    fs::remove_all(folder);
+}
+
+TEST(FileStorage, OpeningTheFolderRemovesWhatInterruptedWritesLeft) {
+    fs::path folder = TempFolder("leftovers");
+    fs::create_directories(folder);
+    // Process ids above the system's largest are never running.
+    const std::string dead = "2147483646";
+    const std::string running = std::to_string(::getppid());
+    struct Case {
+        std::string file;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"rec.rec",                       true},
+        {"rec.rec.tmp" + dead,            false},
+        {"_pivanu_mivvelad2_0_.rec.tmp" + dead, false},
+        {"rec.rec.tmp" + running,         true},   // another copy of the game may be writing it
+        {"rec.rec.tmp" + std::to_string(::getpid()), false},  // ours, left by an earlier program of that id
+        {"rec.rec.tmp",                   true},   // not one of ours
+        {"rec.rec.tmp12x",                true},
+        {"notes.txt",                     true},
+    };
+    for (const Case& c : cases) std::ofstream(folder / c.file) << "x";
+    fs::create_symlink("/dev/null", folder / ("link.rec.tmp" + dead));
+    pf::FileStorage files(folder.string());
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.file), c.kept) << c.file;
+    EXPECT_FALSE(fs::is_symlink(folder / ("link.rec.tmp" + dead)));
+    EXPECT_TRUE(fs::exists("/dev/null"));
+    fs::remove_all(folder);
+}
+
+TEST(FileStorage, AWriteNeverFollowsALinkLeftUnderItsTemporaryName) {
+    fs::path folder = TempFolder("tmplink");
+    fs::create_directories(folder);
+    pf::FileStorage files(folder.string());
+    std::ofstream(folder / "victim") << "keep me";
+    fs::create_symlink(folder / "victim", folder / ("rec.rec.tmp" + std::to_string(::getpid())));
+    EXPECT_TRUE(files.Write("rec", {{"savedata", "x"}}));
+    std::ifstream in(folder / "victim");
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "keep me");
+    fs::remove_all(folder);
+}

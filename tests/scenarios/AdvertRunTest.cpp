@@ -226,10 +226,14 @@ TEST_F(AdvertRun, EachKindOfLocationOnEachPhoneBuild) {
             const size_t from = Mark();
             Location(location);
             EXPECT_EQ(host->opened().size(), c.opens ? 1u : 0u);
-            if (c.opens) EXPECT_EQ(host->opened()[0], location + " _blank");
+            if (c.opens) {
+                EXPECT_EQ(host->opened()[0], location + " _blank");
+            }
             EXPECT_EQ(TakenCounters(), tap ? 1 : 0);
             EXPECT_EQ(Loads(from), tap ? std::vector<std::string>{shown} : std::vector<std::string>{});
-            if (tap) EXPECT_EQ(host->webView().Location(), shown) << "the advert page stays in the band";
+            if (tap) {
+                EXPECT_EQ(host->webView().Location(), shown) << "the advert page stays in the band";
+            }
             lumora::ResetEntry();
         }
     }

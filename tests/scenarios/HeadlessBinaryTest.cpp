@@ -58,7 +58,7 @@ TEST_F(HeadlessBinary, WritesTheFrameAndTheTrace) {
 }
 
 TEST_F(HeadlessBinary, ABadScriptLineGivesFileLineAndStatusTwo) {
-    std::ofstream(dir_ / "play.txt") << "# taps\n0 tap 10 10\n3 jump 1 2\n";
+    std::ofstream(dir_ / "play.txt") << "# taps\n1 tap 10 10\n3 jump 1 2\n";
     BinaryRun run = RunLumora({"--headless", "--input", "play.txt"}, dir_.string());
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "play.txt:3: unknown event 'jump'\n");
@@ -70,7 +70,7 @@ TEST_F(HeadlessBinary, AMissingScriptOrABadOptionGivesStatusTwo) {
     EXPECT_NE(missing.err.find("absent.txt"), std::string::npos) << missing.err;
     BinaryRun bad = RunLumora({"--headless", "--frames", "many"}, dir_.string());
     EXPECT_EQ(bad.status, 2);
-    EXPECT_EQ(bad.err, "lumora: --frames needs a number of ticks (0 or more), not 'many' (see lumora --help)\n");
+    EXPECT_EQ(bad.err, "lumora: --frames needs a number of ticks from 0 to 1000000, not 'many' (see lumora --help)\n");
 }
 
 TEST_F(HeadlessBinary, TheTraceCanGoToAFile) {

@@ -1,6 +1,7 @@
 #include "platform/backend/headless/HeadlessHost.h"
 
 #include <cstdio>
+#include <string>
 
 #include <stb_image_write.h>
 
@@ -173,7 +174,18 @@ bool HeadlessHost::WritePng(const Bitmap& frame, const std::string& file) {
         rgba[4 * i + 2] = px[i] & 0xFF;
         rgba[4 * i + 3] = px[i] >> 24;
     }
-    return stbi_write_png(file.c_str(), frame.Width(), frame.Height(), 4, rgba.data(), frame.Width() * 4) != 0;
+    // Encoded in memory and written here, so that every write is checked (a full disk included).
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, frame.Width(), frame.Height(), 4, rgba.data(), frame.Width() * 4))
+        return false;
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    ok = std::fflush(f) == 0 && ok;
+    return std::fclose(f) == 0 && ok;
 }
 
 }  // namespace pf

@@ -10,6 +10,25 @@ namespace pf {
 
 std::string ScriptError::ToString() const { return file + ":" + std::to_string(line) + ": " + message; }
 
+std::string QuoteForMessage(std::string_view text) {
+    constexpr size_t kShown = 60;
+    std::string out = "'";
+    for (unsigned char c : text.substr(0, kShown)) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            static const char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    if (text.size() > kShown) out += "...";
+    return out + "'";
+}
+
 namespace {
 
 using Kind = ScriptEvent::Kind;
@@ -28,7 +47,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 bool ParseTick(const std::string& w, long& tick) {
     auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), tick);
-    return ec == std::errc() && end == w.data() + w.size() && tick >= 0;
+    return ec == std::errc() && end == w.data() + w.size() && tick >= 1 && tick <= kMaxTick;
 }
 
 bool ParseCoordinate(const std::string& w, double& v) {
@@ -64,8 +83,8 @@ std::string ParseEvent(const std::vector<std::string>& w, ScriptEvent& ev) {
     for (const auto& p : kPointerEvents) {
         if (name != p.name) continue;
         if (args != 2) return name + " needs X and Y";
-        if (!ParseCoordinate(w[2], ev.x)) return "'" + w[2] + "' is not a number";
-        if (!ParseCoordinate(w[3], ev.y)) return "'" + w[3] + "' is not a number";
+        if (!ParseCoordinate(w[2], ev.x)) return QuoteForMessage(w[2]) + " is not a number";
+        if (!ParseCoordinate(w[3], ev.y)) return QuoteForMessage(w[3]) + " is not a number";
         ev.kind = p.kind;
         return "";
     }
@@ -75,7 +94,7 @@ std::string ParseEvent(const std::vector<std::string>& w, ScriptEvent& ev) {
         if (!press && (args < 1 || (w[2] != "down" && w[2] != "up"))) return "key needs down or up, then a key";
         if (w.size() != keyAt + 1) return name + (press ? " needs one key" : " " + w[2] + " needs one key");
         auto code = key::FromName(w[keyAt]);
-        if (!code) return "unknown key '" + w[keyAt] + "'";
+        if (!code) return "unknown key " + QuoteForMessage(w[keyAt]);
         ev.key = *code;
         ev.kind = press ? Kind::Press : w[2] == "down" ? Kind::KeyDown : Kind::KeyUp;
         return "";
@@ -103,7 +122,7 @@ std::string ParseEvent(const std::vector<std::string>& w, ScriptEvent& ev) {
         }
     }
     if (known) return name + " needs " + choices;
-    return "unknown event '" + name + "'";
+    return "unknown event " + QuoteForMessage(name);
 }
 
 }  // namespace
@@ -123,7 +142,8 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, std:
         std::vector<std::string> w = Words(line);
         if (w.empty()) continue;
         ScriptEvent ev;
-        if (!ParseTick(w[0], ev.tick)) return fail("'" + w[0] + "' is not a tick number (0 or more)");
+        if (!ParseTick(w[0], ev.tick))
+            return fail(QuoteForMessage(w[0]) + " is not a tick number (1 to " + std::to_string(kMaxTick) + ")");
         if (w.size() < 2) return fail("an event must follow the tick");
         if (std::string message = ParseEvent(w, ev); !message.empty()) return fail(message);
         events.push_back(std::move(ev));

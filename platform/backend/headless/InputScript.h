@@ -6,11 +6,19 @@
 // K is a key name (Left, Right, Up, Down, A..Z, Esc, Enter, Space, 0..9, ...,
 // any case) or its code of two or more digits; X and Y are stage units.
 // '#' at the start of a line or after a blank starts a comment.
-// An event at tick T is delivered before tick T runs; ticks count from 0.
+// An event at tick T is delivered before tick T runs; ticks count from 1, up to kMaxTick.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pf {
+
+// The last tick a script, a shot or --frames may name: about 11.5 hours at 24 ticks a second.
+constexpr long kMaxTick = 1000000;
+
+// Bad text for an error message: quoted, at most 60 characters of it, the rest
+// shown as "...", and bytes that are not printable ASCII (and the backslash) escaped.
+std::string QuoteForMessage(std::string_view text);
 
 struct ScriptEvent {
     enum class Kind { Move, Down, Up, Tap, KeyDown, KeyUp, Press, Deactivate, Activate,

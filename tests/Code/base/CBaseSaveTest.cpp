@@ -171,7 +171,7 @@ TEST(CBaseSaveStorage, WriteStoresTheTextAndTracesIt) {
     EXPECT_EQ(mp.StoreLines(), std::vector<std::string>{"store test_record ok"});
 }
 
-TEST(CBaseSaveStorage, RefusedWritesFailAndAddNoRecord) {
+TEST(CBaseSaveStorage, RefusedWritesFailButTheRecordCountsAsExisting) {
     for (bool failOpen : {false, true}) {
         MemoryPlatform mp;
         mp.storage.failFlush = !failOpen;
@@ -179,7 +179,8 @@ TEST(CBaseSaveStorage, RefusedWritesFailAndAddNoRecord) {
         TestRecord r;
         r.Fill({1, 2, 3});
         EXPECT_FALSE(r._Save()) << failOpen;
-        EXPECT_FALSE(r.IsExistSaveData()) << failOpen;
+        EXPECT_TRUE(r.IsExistSaveData()) << failOpen;
+        EXPECT_EQ(r.GetString(), r.DataToString()) << failOpen;
         EXPECT_EQ(mp.StoreLines(), std::vector<std::string>{"store test_record fail"}) << failOpen;
         EXPECT_TRUE(mp.storage.records.empty());
     }

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "Code/CoreFixture.h"
+#include "WinLib.h"
 #include "window/CWinManage.h"
+#include "window/CWin_Slip.h"
 
 namespace {
 
@@ -52,6 +54,23 @@ TEST_F(Fade, FadeInCoversAndKeepsTheOverlay) {
     EXPECT_FALSE(fade().IsFade());
     Tick(3);
     EXPECT_EQ(Alpha(), 100);  // it stays, covering the screen
+}
+
+// The end of a fade-in takes the place-name slip away with it; the steps before leave it open.
+TEST_F(Fade, TheEndOfAFadeInRemovesThePlaceNameSlip) {
+    Start(pf::Mode::Web);
+    TickToTitle();
+    Tick(20);
+    WinLib::OpenPlace(u"STAGE 1");
+    CWin_Slip& slip = *sys().m_winPlace;
+    fade().FadeIn(3);
+    Tick();
+    EXPECT_TRUE(fade().IsFade());
+    EXPECT_TRUE(sys().m_Window->IsEntry(&slip));
+    Tick();
+    EXPECT_FALSE(fade().IsFade());
+    EXPECT_TRUE(slip.IsClosed());
+    EXPECT_FALSE(sys().m_Window->IsEntry(&slip));
 }
 
 TEST_F(Fade, FadeOutReusesAnOverlayThatIsThere) {

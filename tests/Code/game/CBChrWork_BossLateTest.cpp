@@ -59,17 +59,23 @@ TEST_F(BossLateTest, TheTurtlesLaserIsSeventeenShotsWithin20DegreesOfItsLine) {
     CBChrWork* turtle = Spawn({T::_KAME, 0});
     StepToPhase(turtle, 2);
     std::vector<int> headings;
-    for (const CBChrWork& s : StepMaking(PRM_LASER, [&] { return turtle->m_nActMode != 2; }))
-        headings.push_back(s.m_nVect);
+    std::vector<CBChrWork> sparks;
+    for (const CBChrWork& s : StepMaking(
+             [](const CBChrWork& a) { return a.m_nPrmNo == PRM_LASER || a.m_nPrmNo == PRM_LASER_INVOKE; },
+             [&] { return turtle->m_nActMode != 2; })) {
+        if (s.m_nPrmNo == PRM_LASER)
+            headings.push_back(s.m_nVect);
+        else
+            sparks.push_back(s);
+    }
     EXPECT_EQ(headings.size(), 17u);
     for (int h : headings) {
         EXPECT_GE(h, 115);
         EXPECT_LE(h, 154);
     }
-    const auto sparks = OfRow(PRM_LASER_INVOKE);
     ASSERT_EQ(sparks.size(), 1u);
-    EXPECT_EQ(sparks[0]->m_pParent, turtle);
-    EXPECT_EQ(sparks[0]->m_nVect, 115);
+    EXPECT_EQ(sparks[0].m_pParent, turtle);
+    EXPECT_EQ(sparks[0].m_nVect, 115);
 }
 
 // The rest radius after the approach is about 129; a free dash goes 133 inward from it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Code/base/RecordTestKit.h"
 #include "Def.h"
 #include "EventFlag.h"
@@ -137,21 +139,102 @@ TEST(CUserData, VersionZeroFallsBackToTheBackup) {
     EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), 3);
 }
 
-TEST(CUserData, AWrongFlagHeaderMakesTheRecordUnreadable) {
+// What loading a stored text gives, and what the next write leaves under the backup key.
+TEST(CUserData, LoadingStoredTextsKeepsWhatCanBeKept) {
+    enum class Backup { Absent, Unchanged, MainText };
+    struct Case {
+        const char* name;
+        std::function<void(MemoryPlatform&)> store;
+        bool loaded, backupRead;
+        int gold, party;
+        bool tutorial;  // a flag the stored records set
+        bool saveError;
+        Backup backupAfterWrite;
+    };
+    const Case cases[] = {
+        // name                  store                                                          loaded backupRead gold    party tutorial saveError backup after write
+        {"good",                 [](MemoryPlatform& mp) { StoreProgress(mp, kMain, 4); },          true,  false,     123456, 4,    true,    false,    Backup::Absent},
+        {"wrong flag header",    [](MemoryPlatform& mp) { StoreProgress(mp, kMain, 4);
+                                                          Patch(mp, kMain, kHeaderAt, 20); },     true,  false,     123456, 4,    false,   true,     Backup::Absent},
+        {"version 0, good backup", [](MemoryPlatform& mp) { StoreProgress(mp, kBackup, 3);
+                                                          StoreProgress(mp, kMain, 4);
+                                                          Patch(mp, kMain, kVersionAt, 0); },     true,  true,      123456, 3,    true,    false,    Backup::Unchanged},
+        {"bad sum",              [](MemoryPlatform& mp) { StoreProgress(mp, kMain, 4);
+                                                          std::string t = mp.Stored(kMain);
+                                                          t[1] = t[1] == 'A' ? 'B' : 'A';
+                                                          mp.Store(kMain, t); },                   false, true,      100,    1,    false,   false,    Backup::MainText},
+        {"one symbol short",     [](MemoryPlatform& mp) { StoreProgress(mp, kMain, 4);
+                                                          std::string t = mp.Stored(kMain);
+                                                          mp.Store(kMain, t.substr(0, t.size() - 1)); }, false, true,  100,  1,    false,   false,    Backup::MainText},
+        {"foreign symbol",       [](MemoryPlatform& mp) { StoreProgress(mp, kMain, 4);
+                                                          std::string t = mp.Stored(kMain);
+                                                          t[40] = '*';
+                                                          mp.Store(kMain, t); },                   false, true,      100,    1,    false,   false,    Backup::MainText},
+    };
+    for (const Case& c : cases) {
+        MemoryPlatform mp;
+        c.store(mp);
+        const std::string mainBefore = mp.Stored(kMain), backupBefore = mp.Stored(kBackup);
+        mp.debugLines.clear();
+        CUserData user = NewUser();
+        EXPECT_EQ(LoadAll(user), c.loaded) << c.name;
+        EXPECT_EQ(user.IsBackup(), c.backupRead) << c.name;
+        EXPECT_EQ(user.IsExistSaveData(), c.loaded) << c.name;
+        EXPECT_EQ(user.GetClick(GAME::SAVECLK_GOLD).GetInt(), c.gold) << c.name;
+        EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), c.party) << c.name;
+        EXPECT_EQ(user.GetByte(GAME::BYTEPRM_MAX_STAGE_N), c.loaded ? 7 : 0) << c.name;
+        EXPECT_EQ(user.GetFlag(EventFlag::FLAG_TUTORIAL), c.tutorial) << c.name;
+        EXPECT_TRUE(user.GetFlag(EventFlag::FLAG_MONS_START)) << c.name;
+        EXPECT_EQ(!mp.debugLines.empty() && mp.debugLines[0] == "Save Error", c.saveError) << c.name;
+
+        mp.debugLines.clear();
+        ASSERT_TRUE(user.SaveCookie()) << c.name;
+        switch (c.backupAfterWrite) {
+            case Backup::Absent: EXPECT_EQ(mp.storage.records.count(kBackup), 0u) << c.name; break;
+            case Backup::Unchanged: EXPECT_EQ(mp.Stored(kBackup), backupBefore) << c.name; break;
+            case Backup::MainText:
+                EXPECT_EQ(mp.Stored(kBackup), mainBefore) << c.name;
+                EXPECT_EQ(mp.debugLines,
+                          std::vector<std::string>{"Save Error: the unreadable save data is kept under " + kBackup})
+                    << c.name;
+                break;
+        }
+        // The main key now holds what the record held in memory.
+        CUserData again = NewUser();
+        ASSERT_TRUE(again.LoadCookie()) << c.name;
+        EXPECT_EQ(again.GetClick(GAME::SAVECLK_GOLD).GetInt(), c.gold) << c.name;
+        EXPECT_EQ(again.GetByte(GAME::BYTEPRM_JK_COUNT), c.party) << c.name;
+        EXPECT_EQ(again.GetFlag(EventFlag::FLAG_TUTORIAL), c.tutorial) << c.name;
+        // The copy is made once: a second write leaves the backup key alone.
+        const std::string backupAfter = mp.Stored(kBackup);
+        ASSERT_TRUE(user.SaveCookie()) << c.name;
+        EXPECT_EQ(mp.Stored(kBackup), backupAfter) << c.name;
+    }
+}
+
+TEST(CUserData, AnUnreadableRecordIsNotOverwrittenWhileItsCopyIsRefused) {
     MemoryPlatform mp;
     StoreProgress(mp, kMain, 4);
-    Patch(mp, kMain, kHeaderAt, 20);
+    const std::string damaged = mp.Stored(kMain).substr(0, 50);
+    mp.Store(kMain, damaged);
     CUserData user = NewUser();
     EXPECT_FALSE(LoadAll(user));
-    EXPECT_EQ(mp.debugLines, std::vector<std::string>{"Save Error"});
-    // Not the stored progress paired with first-play flags: all of it is first play.
-    ExpectFirstPlay(user);
-
-    StoreProgress(mp, kBackup, 2);
-    CUserData again = NewUser();
-    ASSERT_TRUE(LoadAll(again));
-    EXPECT_EQ(again.GetByte(GAME::BYTEPRM_JK_COUNT), 2);
-    EXPECT_TRUE(again.GetFlag(EventFlag::FLAG_TUTORIAL));
+    const size_t written = mp.StoreLines().size();
+    auto newLines = [&] {
+        std::vector<std::string> all = mp.StoreLines();
+        return std::vector<std::string>(all.begin() + written, all.end());
+    };
+    mp.storage.failFlush = true;
+    EXPECT_FALSE(user.SaveCookie());
+    EXPECT_EQ(newLines(), std::vector<std::string>{"store " + kBackup + " fail"});
+    EXPECT_EQ(mp.Stored(kMain), damaged);
+    EXPECT_TRUE(user.IsExistSaveData());
+    // Once storage takes writes again, the copy comes first.
+    mp.storage.failFlush = false;
+    EXPECT_TRUE(user.SaveCookie());
+    EXPECT_EQ(newLines(), (std::vector<std::string>{"store " + kBackup + " fail", "store " + kBackup + " ok",
+                                                         "store " + kMain + " ok"}));
+    EXPECT_EQ(mp.Stored(kBackup), damaged);
 }
 
 TEST(CUserData, StoredValuesOutOfRangeTakeTheirFirstPlayValue) {
@@ -198,7 +281,9 @@ TEST(CUserData, AGoldLimbAbove999TakesTheFirstPlayGold) {
     EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), 4);
 }
 
-TEST(CUserData, ARefusedWriteFailsAndKeepsTheStoredProgress) {
+// A refused write loses nothing: the stored copy stays, and the progress in memory still
+// counts as a save, so that "is there a save?" does not throw it away.
+TEST(CUserData, ARefusedWriteFailsAndKeepsTheProgress) {
     MemoryPlatform mp;
     StoreProgress(mp, kMain, 3);
     const std::string before = mp.Stored(kMain);
@@ -206,9 +291,10 @@ TEST(CUserData, ARefusedWriteFailsAndKeepsTheStoredProgress) {
         mp.storage.failFlush = !failOpen;
         mp.storage.failOpen = failOpen;
         CUserData user = NewUser();
-        user.SetByte(GAME::BYTEPRM_JK_COUNT, 1);
+        user.SetByte(GAME::BYTEPRM_JK_COUNT, 2);
         EXPECT_FALSE(user.SaveCookie()) << failOpen;
-        EXPECT_FALSE(user.IsExistSaveData()) << failOpen;
+        EXPECT_TRUE(user.IsExistSaveData()) << failOpen;
+        EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), 2) << failOpen;
         EXPECT_EQ(mp.StoreLines().back(), "store " + kMain + " fail");
     }
     mp.storage.failFlush = mp.storage.failOpen = false;

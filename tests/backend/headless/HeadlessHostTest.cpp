@@ -206,7 +206,7 @@ TEST(HeadlessHost, ScriptDrivesTheNetworkAndTheWebView) {
     host.webView().onLocationChanged = [&](const std::string& url) { changed = url; };
     std::vector<pf::ScriptEvent> script;
     pf::ScriptError error;
-    ASSERT_TRUE(pf::ParseInputScript("0 network up\n1 webview-location https://shop.example/x\n", "s", script, error));
+    ASSERT_TRUE(pf::ParseInputScript("1 network up\n2 webview-location https://shop.example/x\n", "s", script, error));
     for (const auto& ev : script) host.Inject(ev);
     host.Step(2);
     EXPECT_TRUE(host.platform().network.up);
