@@ -44,6 +44,13 @@ void NextPhase(CBaseBChr& a, int phase) {
     a.m_nCount = 0;
 }
 
+// Drifts in along the heading, braking from `brakeFrom` on; true on the tick it has arrived.
+bool Approach(CBaseBChr& a, int brakeFrom, double brake, int arrive = 50) {
+    a.MoveVect();
+    if (++a.m_nCount >= brakeFrom) a.m_nSpeed *= brake;
+    return a.m_nCount == arrive;
+}
+
 // The point at distance r in direction angle from the actor.
 void PlaceFrom(CBaseBChr& a, const CBaseBChr& from, double angle, double r) {
     a.m_nXPos = from.m_nXPos + Calc3D::DegSin(angle) * r;
@@ -120,9 +127,7 @@ void CBChrWork::Move_158(CBChrManage& pool) {
 void CBChrWork::Move_159(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            MoveVect();
-            if (++m_nCount >= 14) m_nSpeed *= 0.95;
-            if (m_nCount == 50) {
+            if (Approach(*this, 14, 0.95)) {
                 NextPhase(*this, 1);
                 m_nSpeed = 0;
             }
@@ -148,9 +153,7 @@ void CBChrWork::Move_159(CBChrManage& pool) {
 void CBChrWork::Move_161(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            MoveVect();
-            if (++m_nCount >= 10) m_nSpeed *= 0.94;
-            if (m_nCount == 50) NextPhase(*this, 1);
+            if (Approach(*this, 10, 0.94)) NextPhase(*this, 1);
             break;
         case 1:
             if (++m_nCount == 120) NextPhase(*this, 2);

@@ -68,6 +68,13 @@ void NextPhase(CBaseBChr& a, int phase) {
     a.m_nCount = 0;
 }
 
+// Drifts in along the heading, braking from `brakeFrom` on; true on the tick it has arrived.
+bool Approach(CBaseBChr& a, int brakeFrom, double brake, int arrive = 50) {
+    a.MoveVect();
+    if (++a.m_nCount >= brakeFrom) a.m_nSpeed *= brake;
+    return a.m_nCount == arrive;
+}
+
 // The witch stands still with her animation stopped while she casts.
 void Hold(CBaseBChr& a) {
     a.SetFlag(Def::BCHR_NOANIM);
@@ -224,9 +231,7 @@ void CBChrWork::CreateKameLaser(CBChrManage& pool, int vect) {
 void CBChrWork::Move_134(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            MoveVect();
-            if (++m_nCount >= 10) m_nSpeed *= 0.94;
-            if (m_nCount == 50) {
+            if (Approach(*this, 10, 0.94)) {
                 NextPhase(*this, 1);
                 m_nSpeed = 0;
             }
@@ -304,9 +309,7 @@ void CBChrWork::Move_135(CBChrManage& pool) {
 void CBChrWork::Move_132(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            MoveVect();
-            if (++m_nCount >= 10) m_nSpeed *= 0.94;
-            if (m_nCount == 50) {
+            if (Approach(*this, 10, 0.94)) {
                 NextPhase(*this, 1);
                 m_nSpeed = 0;
             }
