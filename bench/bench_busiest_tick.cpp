@@ -1,6 +1,6 @@
-// The busiest tick there is: stage index 10 in hard mode, played from --play with the
-// party kept alive, at the tick whose battle pool holds the most live actors. One
-// iteration is the whole main-mode tick (schedule, party, pool, the game screen pass)
+// The busiest tick there is: stage index 10 in hard mode, played by the full party at
+// its highest levels and kept alive, at the tick whose battle pool holds the most live
+// actors (the whole stage is played once to find it). One iteration is the whole main-mode tick (schedule, party, pool, the game screen pass)
 // plus the frame's composition into the 584 x 700 picture; the pool and the schedule are
 // put back before each iteration, so every iteration runs the same tick.
 // A second run fills every free slot of that pool with copies of the stage's own actors
@@ -11,7 +11,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "EventFlag.h"
+#include "GAME.h"
 #include "Main.h"
+#include "PlayerLib.h"
+#include "Scena/CScenaManage.h"
 #include "base/CBChrManage.h"
 #include "entry/Entry.h"
 #include "platform/Renderer.h"
@@ -35,13 +39,23 @@ void KeepPartyAlive(Main& sys) {
     sys.m_nPlayerHP = sys.m_nPlayerMaxHP;
 }
 
+// A run of the stage with the whole party at its best, started as the stage select
+// starts it once the title is up.
 struct Run {
     pf::HeadlessHost host;
     Main* sys = nullptr;
     Run() {
         host.platform().trace.keep = false;
-        host.Start([] { lumora::EntryScript(pf::Mode::Web, {STAGE, true}); });
+        host.Start([] { lumora::EntryScript(pf::Mode::Web); });
         sys = lumora::EntryMain();
+        while (sys->GetMode() != Main::MODE_SCENA && host.Tick() < 1000) host.Step(1);
+        PlayerLib::SetFlag(EventFlag::FLAG_TUTORIAL);
+        PlayerLib::SetByte(GAME::BYTEPRM_JK_COUNT, GAME::MAX_JK);
+        for (int i = 0; i < GAME::MAX_JK * GAME::BYTEPRM_JK_SIZE + 3; i++)
+            PlayerLib::SetByte(GAME::BYTEPRM_JK_START + i, GAME::MAX_JK_LV);
+        PlayerLib::SetDifficult(GAME::DF_HARD);
+        sys->m_nStartStage = STAGE;
+        sys->m_Scena->Start(Def::SCENA_GAME);
     }
     ~Run() { lumora::ResetEntry(); }
     bool OnStage() const { return sys->m_BChr && CEnemyTable::GetStage() == STAGE; }
