@@ -8,6 +8,7 @@
 // one core.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -105,6 +106,9 @@ struct Busiest {
     int live = 0;
     long stageTicks = 0;
     bool cleared = false;
+    // The tick that took longest in the scan, for comparison (wall time, so only a hint).
+    long slowTick = -1;
+    double slowMicros = 0;
 
     Busiest() {
         Snapshot last;
@@ -114,13 +118,20 @@ struct Busiest {
             // The party is in the pool once the play scene runs.
             if (!started && run.OnStage() && pool->Get(0)->IsUse()) started = true;
             if (started) last.Take(*pool);
+            const auto start = std::chrono::steady_clock::now();
             run.Tick();
+            const double micros =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             if (!started) continue;
             if (!run.OnStage()) {
                 cleared = true;
                 break;
             }
             if (++stageTicks >= SCAN_LIMIT) break;
+            if (micros > slowMicros) {
+                slowMicros = micros;
+                slowTick = run.host.Tick();
+            }
             const int count = LiveActors(*pool);
             if (count > live) {
                 live = count;
@@ -128,8 +139,10 @@ struct Busiest {
                 before = last;
             }
         }
-        std::fprintf(stderr, "stage %d hard: %s after %ld ticks; busiest tick %ld with %d live actors\n", STAGE,
-                     cleared ? "cleared" : "stopped", stageTicks, tick, live);
+        std::fprintf(stderr,
+                     "stage %d hard: %s after %ld ticks; busiest tick %ld with %d live actors; "
+                     "slowest tick %ld at %.0f us\n",
+                     STAGE, cleared ? "cleared" : "stopped", stageTicks, tick, live, slowTick, slowMicros);
     }
 };
 
