@@ -8,6 +8,7 @@
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
 #include "base/Calc3D.h"
+#include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
 const int CBChrWork::MONS109_TABLE[24] = {6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1};
@@ -15,31 +16,17 @@ const int CBChrWork::HONET_VECT[8] = {30, 60, 90, 120, 240, 270, 300, 330};
 
 namespace {
 
+using bchr::IsHard;
+using bchr::Wrap;
+using bchr::NextPhase;
+using bchr::PlaceOnCircle;
+
 constexpr int PRM_BOSS_BAT = 15;
 constexpr int PRM_PLASMA = 32;
 constexpr int PRM_TURN_SHOT = 33;
 constexpr int PRM_BEE = 39, PRM_BEE_HARD = 117;
 constexpr int PRM_BULLET = 47, PRM_BULLET_FAST = 51;
 constexpr int PRM_IRON = 65, PRM_IRON_HARD = 98;
-
-bool IsHard() { return PlayerLib::GetDifficult() == GAME::DF_HARD; }
-int Wrap(int deg) { return ((deg % 360) + 360) % 360; }
-double Wrap(double deg) {
-    const double v = std::fmod(deg, 360);
-    return v < 0 ? v + 360 : v;
-}
-
-// Stands the actor at distance r in direction a from (x, y).
-void PlaceOnCircle(CBChrWork& actor, double x, double y, double a, double r) {
-    actor.m_nXPos = x + Calc3D::DegSin(a) * r;
-    actor.m_nYPos = y - Calc3D::DegCos(a) * r;
-}
-
-// Moves on to the next phase with a fresh count.
-void NextPhase(CBChrWork& actor, int phase) {
-    actor.m_nActMode = phase;
-    actor.m_nCount = 0;
-}
 
 }  // namespace
 

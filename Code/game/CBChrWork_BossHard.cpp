@@ -10,6 +10,7 @@
 #include "GAME.h"
 #include "base/CBChrManage.h"
 #include "base/Calc3D.h"
+#include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
 // The link tilts from pattern 0 to 15 and back.
@@ -19,6 +20,12 @@ const int CBChrWork::MONS163[56] = {
 };
 
 namespace {
+
+using bchr::IsHard;
+using bchr::Wrap;
+using bchr::NextPhase;
+using bchr::Approach;
+using bchr::Parent;
 
 constexpr int PRM_DEMON_SHOT = 97;
 constexpr int PRM_AIM_SHOT = 82;
@@ -31,25 +38,6 @@ constexpr int BLOCK_DISTANCE = 50;  // from the core
 constexpr int BLOCK_OPEN_END = 200; // its rest phase closes after this count
 constexpr int LINK_DISTANCE = 100;  // from the core, at 60 degrees
 constexpr int LINK_VECT = 60;
-
-int Wrap(int deg) { return ((deg % 360) + 360) % 360; }
-double WrapF(double deg) {
-    const double w = std::fmod(deg, 360);
-    return w < 0 ? w + 360 : w;
-}
-CBaseBChr* Parent(CBattleChr* link) { return static_cast<CBaseBChr*>(link); }
-
-void NextPhase(CBaseBChr& a, int phase) {
-    a.m_nActMode = phase;
-    a.m_nCount = 0;
-}
-
-// Drifts in along the heading, braking from `brakeFrom` on; true on the tick it has arrived.
-bool Approach(CBaseBChr& a, int brakeFrom, double brake, int arrive = 50) {
-    a.MoveVect();
-    if (++a.m_nCount >= brakeFrom) a.m_nSpeed *= brake;
-    return a.m_nCount == arrive;
-}
 
 // The point at distance r in direction angle from the actor.
 void PlaceFrom(CBaseBChr& a, const CBaseBChr& from, double angle, double r) {
@@ -69,7 +57,7 @@ void CBChrWork::Move_160(CBChrManage&) {
         FireDelete();
         return;
     }
-    m_nWork1 = WrapF(m_nWork1 + m_nWork2);
+    m_nWork1 = Wrap(m_nWork1 + m_nWork2);
     const CBaseBChr* boss = Parent(m_pParent);
     m_nXPos = boss->m_nXPos + Calc3D::DegSin(m_nWork1) * 35;
     m_nYPos = boss->m_nYPos - Calc3D::DegCos(m_nWork1) * 25;

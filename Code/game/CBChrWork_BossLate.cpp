@@ -9,6 +9,7 @@
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
 #include "base/Calc3D.h"
+#include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 #include "table/CEnemyTable.h"
 
@@ -31,6 +32,12 @@ const int CBChrWork::MONS136_MOVE[45] = {
 
 namespace {
 
+using bchr::IsHard;
+using bchr::Wrap;
+using bchr::NextPhase;
+using bchr::Approach;
+using bchr::Parent;
+
 // Sprite rows these bosses make.
 constexpr int PRM_STRAIGHT_SHOT = 47;
 constexpr int PRM_FIREWORKS = 42;
@@ -49,30 +56,10 @@ constexpr int PRM_TRI_SHOT_HARD = 116;
 constexpr int KAME_PATTERNS = 36;
 constexpr int HELD_PATTERN = 3;  // the witch's pose while she casts
 
-bool IsHard() { return PlayerLib::GetDifficult() == GAME::DF_HARD; }
-int Wrap(int deg) { return ((deg % 360) + 360) % 360; }
-double WrapF(double deg) {
-    const double w = std::fmod(deg, 360);
-    return w < 0 ? w + 360 : w;
-}
-CBaseBChr* Parent(CBattleChr* link) { return static_cast<CBaseBChr*>(link); }
-
 // The point at distance r in direction a from the enemy centre.
 void PlaceAboutCentre(CBaseBChr& a, double angle, double r) {
     a.m_nXPos = GAME::ENEMY_CENTER_X + Calc3D::DegSin(angle) * r;
     a.m_nYPos = GAME::ENEMY_CENTER_Y - Calc3D::DegCos(angle) * r;
-}
-
-void NextPhase(CBaseBChr& a, int phase) {
-    a.m_nActMode = phase;
-    a.m_nCount = 0;
-}
-
-// Drifts in along the heading, braking from `brakeFrom` on; true on the tick it has arrived.
-bool Approach(CBaseBChr& a, int brakeFrom, double brake, int arrive = 50) {
-    a.MoveVect();
-    if (++a.m_nCount >= brakeFrom) a.m_nSpeed *= brake;
-    return a.m_nCount == arrive;
 }
 
 // The witch stands still with her animation stopped while she casts.
@@ -164,7 +151,7 @@ void CBChrWork::Kame(CBChrManage& pool, int kind) {
     // The front turtle walks a quarter circle while it sprays, clockwise then back.
     auto spray = [this, &pool, &turn, kind](int sense) {
         turn(2);
-        if (kind == 0 && m_nCount < 90) m_nWork1 = WrapF(m_nWork1 + sense);
+        if (kind == 0 && m_nCount < 90) m_nWork1 = Wrap(m_nWork1 + sense);
         CreateEnemyShot(pool, PRM_STRAIGHT_SHOT, DefLib::Rand(360));
         const bool even = m_nCount % 2 == 0;
         if (even && m_nCount >= 20 && m_nCount <= 38)
@@ -449,7 +436,7 @@ void CBChrWork::Move_136(CBChrManage& pool) {
         case 2: {
             glow();
             const int step = m_nCount >= 0 && m_nCount < static_cast<int>(std::size(MONS136_MOVE)) ? MONS136_MOVE[m_nCount] : 0;
-            m_nWork1 = WrapF(m_nWork1 + step * m_nWork4);
+            m_nWork1 = Wrap(m_nWork1 + step * m_nWork4);
             if (++m_nCount == 45) NextPhase(*this, 3);
             break;
         }

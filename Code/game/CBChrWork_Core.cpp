@@ -8,9 +8,15 @@
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
 #include "base/Calc3D.h"
+#include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
 namespace {
+
+using bchr::IsHard;
+using bchr::Wrap;
+using bchr::NextPhase;
+using bchr::PlaceOnCircle;
 
 constexpr int PRM_BULLET_FAST = 51;
 constexpr int PRM_MISSILE = 82, PRM_MISSILE_HARD = 108;
@@ -23,23 +29,7 @@ constexpr int LARGE_CORE_RADIUS = 140;
 // A segment is gone once it reaches this far from its core.
 constexpr int BEAM_LENGTH = 300;
 
-bool IsHard() { return PlayerLib::GetDifficult() == GAME::DF_HARD; }
-int Wrap(int deg) { return ((deg % 360) + 360) % 360; }
-double Wrap(double deg) {
-    const double v = std::fmod(deg, 360);
-    return v < 0 ? v + 360 : v;
-}
 int Whole(double v) { return static_cast<int>(std::trunc(v)); }
-
-void PlaceOnCircle(CBaseBChr& actor, double x, double y, double a, double r) {
-    actor.m_nXPos = x + Calc3D::DegSin(a) * r;
-    actor.m_nYPos = y - Calc3D::DegCos(a) * r;
-}
-
-void NextPhase(CBChrWork& actor, int phase) {
-    actor.m_nActMode = phase;
-    actor.m_nCount = 0;
-}
 
 }  // namespace
 

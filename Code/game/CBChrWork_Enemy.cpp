@@ -8,6 +8,7 @@
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
 #include "base/Calc3D.h"
+#include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
 const int CBChrWork::MONS107_TABLE[9] = {4, 4, 3, 3, 2, 2, 1, 1, 1};
@@ -19,6 +20,9 @@ const int CBChrWork::MONS115_TABLE[30] = {0,  -12, -20, -26, -30, -33, -35, -36,
 
 namespace {
 
+using bchr::IsHard;
+using bchr::NextPhase;
+
 // Sprite rows these behaviours fire.
 constexpr int PRM_MIRROR_SHOT = 11;
 constexpr int PRM_PATARA_SHOT = 13;
@@ -28,19 +32,12 @@ constexpr int PRM_MINE_SHOT = 43;
 constexpr int PRM_BONFIRE_SHOT = 104;
 constexpr int PRM_KHONS_SHOT = 79;
 
-bool IsHard() { return PlayerLib::GetDifficult() == GAME::DF_HARD; }
-
 // An angle brought into 0 to 360.
 double Wrap(double deg) {
     if (deg < 0) deg += 360;
     return std::fmod(deg, 360);
 }
 int WrapInt(int deg) { return ((deg % 360) + 360) % 360; }
-
-void NextPhase(CBChrWork& a, int phase) {
-    a.m_nActMode = phase;
-    a.m_nCount = 0;
-}
 
 // On the circle of radius r about the enemy centre, at angle a.
 void PlaceOnCircle(CBChrWork& actor, double a, double r) {

@@ -6,17 +6,18 @@
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
 #include "base/Calc3D.h"
+#include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
 namespace {
+
+using bchr::IsHard;
 
 // What the spawners make.
 constexpr int PRM_ASTEROID = 19;
 constexpr int PRM_FLOAT_BLOCK = 21;
 constexpr int PRM_LARGE_CORE = 24;
 constexpr int LARGE_CORE_PATTERN = 22;
-
-bool IsHard() { return PlayerLib::GetDifficult() == GAME::DF_HARD; }
 
 // Damage exchanged with an overlapping party shot, then the party; false once the shot is gone.
 bool ShotTest(CBChrWork& shot, CBChrManage& pool) {
