@@ -29,7 +29,7 @@ void GeneratorRun(benchmark::State& state) {
     }
     fs::path dir = fs::temp_directory_path() / ("lumora_bench_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const std::vector<uint8_t>& ttf = *pf::Assets::Embedded().Find("UZURA");
+    const pf::EntryBytes& ttf = *pf::Assets::Embedded().Find("UZURA");
     std::ofstream(dir / "font.ttf", std::ios::binary).write(reinterpret_cast<const char*>(ttf.data()), std::streamsize(ttf.size()));
     std::vector<std::string> args = {generator.string(), "--font", (dir / "font.ttf").string(), "--pack", (dir / "p.pack").string()};
     std::vector<char*> argv;

@@ -85,8 +85,7 @@ struct Scene {
     void Frame(long tick) {
         // One line changes every frame (a counter), the others are unchanged.
         texts[4]->SetText(u"ゴールド " + std::u16string(1, char16_t(u'0' + tick % 10)) + u"G");
-        frame.Fill(0xFF000000);
-        pf::RenderTree(stage, frame);
+        pf::RenderFrame(stage, frame);
     }
 };
 

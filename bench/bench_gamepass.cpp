@@ -39,8 +39,7 @@ void BM_GameScreenPass(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < gamescreen::BUSY.bars; i++) pool.Get(Def::START_ENEMY_BWORK + i)->m_nHPCount = 72;
         canvas.Display(pool);
-        frame.Fill(0xFF000000);
-        pf::RenderTree(host.platform().stage, frame);
+        pf::RenderFrame(host.platform().stage, frame);
         benchmark::DoNotOptimize(frame.Pixels());
     }
     state.counters["actors"] = shown;

@@ -11,7 +11,11 @@
 #include "entry/Options.h"
 #include "platform/backend/headless/HeadlessHost.h"
 #if LUMORA_HAVE_SDL
-#include "platform/backend/sdl/SdlHost.h"
+#include <dlfcn.h>
+
+#include <filesystem>
+
+#include "entry/DesktopWindow.h"
 #endif
 
 namespace {
@@ -64,11 +68,17 @@ int RunHeadless(const lumora::Options& o, std::FILE* trace) {
 
 int RunDesktop(const lumora::Options& o, std::FILE* trace) {
 #if LUMORA_HAVE_SDL
-    pf::SdlHost host(o.host);
-    host.frames = o.frames;
-    host.platform().trace.SetOutput(trace);
-    host.platform().trace.keep = false;
-    return host.Run([&] { lumora::EntryScript(o.host.mode, PlayOf(o)); });
+    // The window and SDL come from a module beside the binary, loaded only now.
+    std::error_code ignored;
+    std::filesystem::path module = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() /
+                                   kDesktopWindowModule;
+    void* library = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto run = library ? reinterpret_cast<decltype(&lumora_run_window)>(dlsym(library, kDesktopWindowRun)) : nullptr;
+    if (!run) {
+        std::fprintf(stderr, "lumora: cannot load the desktop window (%s): %s\n", module.c_str(), dlerror());
+        return 1;
+    }
+    return run(&o, trace);
 #else
     (void)o;
     (void)trace;

@@ -3,6 +3,7 @@
 #include "platform/Assets.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -93,7 +94,7 @@ bool DecodePicture(const uint8_t* data, size_t size, Bitmap& out) {
 }
 
 // RIFF WAVE with 16-bit PCM, mono or stereo.
-bool DecodeWav(const std::vector<uint8_t>& bytes, SoundData& out) {
+bool DecodeWav(EntryBytes bytes, SoundData& out) {
     ByteReader r(bytes.data(), bytes.size());
     uint32_t riffSize;
     if (!r.Tag({'R', 'I', 'F', 'F'}) || !r.U32(riffSize) || !r.Tag({'W', 'A', 'V', 'E'})) return false;
@@ -117,8 +118,13 @@ bool DecodeWav(const std::vector<uint8_t>& bytes, SoundData& out) {
             size_t frames = size / (2 * channels);
             out.sampleRate = int(rate);
             out.channels = int(channels);
-            out.samples.resize(frames * channels);
             const uint8_t* p = r.Here();
+            // The pack outlives its sounds: little-endian samples on a 2-byte boundary are used where they lie.
+            if (std::endian::native == std::endian::little && reinterpret_cast<uintptr_t>(p) % alignof(int16_t) == 0) {
+                out.packed = std::span<const int16_t>(reinterpret_cast<const int16_t*>(p), frames * channels);
+                return true;
+            }
+            out.samples.resize(frames * channels);
             for (size_t i = 0; i < out.samples.size(); ++i)
                 out.samples[i] = int16_t(uint16_t(p[2 * i] | p[2 * i + 1] << 8));
             return true;
@@ -128,7 +134,7 @@ bool DecodeWav(const std::vector<uint8_t>& bytes, SoundData& out) {
     return false;
 }
 
-bool DecodeClip(const std::string& name, const std::vector<uint8_t>& bytes, ClipSymbol& out) {
+bool DecodeClip(const std::string& name, EntryBytes bytes, ClipSymbol& out) {
     ByteReader r(bytes.data(), bytes.size());
     int32_t w, h;
     uint32_t count;
@@ -153,7 +159,8 @@ bool DecodeClip(const std::string& name, const std::vector<uint8_t>& bytes, Clip
 }  // namespace
 
 struct Assets::Impl {
-    std::map<std::string, std::vector<uint8_t>> entries;
+    std::vector<uint8_t> owned;  // a copied pack; empty when read in place
+    std::map<std::string, EntryBytes> entries;
     // Caches keep failures too (as null), so a bad entry is decoded once.
     mutable std::map<std::string, std::unique_ptr<SoundData>> sounds;
     mutable std::map<std::string, std::unique_ptr<ClipSymbol>> clips;
@@ -165,42 +172,53 @@ Assets::~Assets() = default;
 
 std::unique_ptr<Assets> Assets::FromPack(const uint8_t* data, size_t size) {
     if (!data) return nullptr;
+    auto assets = std::make_unique<Assets>();
+    assets->impl_->owned.assign(data, data + size);
+    return assets->Index(assets->impl_->owned.data(), size) ? std::move(assets) : nullptr;
+}
+
+std::unique_ptr<Assets> Assets::InPlace(const uint8_t* data, size_t size) {
+    if (!data) return nullptr;
+    auto assets = std::make_unique<Assets>();
+    return assets->Index(data, size) ? std::move(assets) : nullptr;
+}
+
+bool Assets::Index(const uint8_t* data, size_t size) {
     ByteReader r(data, size);
     uint32_t version, count;
-    if (!r.Tag(kPackMagic) || !r.U32(version) || !r.U32(count) || version != kPackVersion) return nullptr;
-    if (count > r.Left() / 10) return nullptr;  // 10: the smallest directory row
-    auto assets = std::make_unique<Assets>();
+    if (!r.Tag(kPackMagic) || !r.U32(version) || !r.U32(count) || version != kPackVersion) return false;
+    if (count > r.Left() / 10) return false;  // 10: the smallest directory row
     std::string previous;
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t nameLength, offset, length;
-        if (!r.U16(nameLength) || nameLength == 0 || !r.Has(nameLength)) return nullptr;
+        if (!r.U16(nameLength) || nameLength == 0 || !r.Has(nameLength)) return false;
         std::string name(reinterpret_cast<const char*>(r.Here()), nameLength);
         r.Skip(nameLength);
-        if (!r.U32(offset) || !r.U32(length)) return nullptr;
-        if (offset > size || length > size - offset) return nullptr;
-        if (i > 0 && !(previous < name)) return nullptr;  // sorted and unique
-        assets->impl_->entries.emplace(name, std::vector<uint8_t>(data + offset, data + offset + length));
+        if (!r.U32(offset) || !r.U32(length)) return false;
+        if (offset > size || length > size - offset) return false;
+        if (i > 0 && !(previous < name)) return false;  // sorted and unique
+        impl_->entries.emplace(name, EntryBytes(data + offset, length));
         previous = std::move(name);
     }
-    return assets;
+    return true;
 }
 
 Assets& Assets::Embedded() {
     static std::unique_ptr<Assets> embedded = [] {
         PackBytes pack = EmbeddedPack();
-        std::unique_ptr<Assets> a = FromPack(pack.data, pack.size);
+        std::unique_ptr<Assets> a = InPlace(pack.data, pack.size);
         return a ? std::move(a) : std::make_unique<Assets>();
     }();
     return *embedded;
 }
 
-const std::vector<uint8_t>* Assets::Find(const std::string& name) const {
+const EntryBytes* Assets::Find(const std::string& name) const {
     auto it = impl_->entries.find(name);
     return it == impl_->entries.end() ? nullptr : &it->second;
 }
 
 bool Assets::DecodeImage(const std::string& name, Bitmap& out) const {
-    const std::vector<uint8_t>* bytes = Find(name);
+    const EntryBytes* bytes = Find(name);
     if (!bytes) {
         out = Bitmap();
         return false;
@@ -212,7 +230,7 @@ namespace {
 
 // The cached decoding of an entry: made on first use; failures are kept as null.
 template <class T, class Decode>
-const T* Cached(std::map<std::string, std::unique_ptr<T>>& cache, const std::vector<uint8_t>* bytes,
+const T* Cached(std::map<std::string, std::unique_ptr<T>>& cache, const EntryBytes* bytes,
                 const std::string& name, Decode decode) {
     auto it = cache.find(name);
     if (it != cache.end()) return it->second.get();
@@ -232,15 +250,15 @@ const SoundData* Assets::Sound(const std::string& name) const {
 
 const ClipSymbol* Assets::Clip(const std::string& name) const {
     return Cached(impl_->clips, Find(name), name,
-                  [&](const std::vector<uint8_t>& bytes, ClipSymbol& clip) { return DecodeClip(name, bytes, clip); });
+                  [&](EntryBytes bytes, ClipSymbol& clip) { return DecodeClip(name, bytes, clip); });
 }
 
-// Fonts are made from their bytes on first use.
+// Fonts are made from their bytes on first use, read where the entry lies.
 const Font* Assets::GetFont(const std::string& name) const {
     auto cached = impl_->fonts.find(name);
     if (cached != impl_->fonts.end()) return cached->second.get();
     std::unique_ptr<Font> font;
-    if (const std::vector<uint8_t>* bytes = Find(name)) font = Font::FromTtf(*bytes);
+    if (const EntryBytes* bytes = Find(name)) font = Font::InPlace(bytes->data(), bytes->size());
     return impl_->fonts.emplace(name, std::move(font)).first->second.get();
 }
 

@@ -5,7 +5,8 @@
 //   "LTPK"  u32 version (kPackVersion)  u32 entry count
 //   per entry, sorted by name, names unique:
 //           u16 name length  name bytes (ASCII)  u32 offset  u32 size
-//   the entries' bytes; each offset counts from the start of the pack.
+//   the entries' bytes; each offset counts from the start of the pack (the
+//   generator starts each entry on a multiple of 4, zero bytes between).
 // Entry kinds, told apart by their first bytes:
 //   "char000.gif" ... GIF89a pictures with one transparent index;
 //   "se_0000.wav" ... RIFF WAVE, 16-bit PCM;
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,7 +45,10 @@ struct SoundData {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<int16_t> samples;
-    size_t Frames() const { return channels ? samples.size() / channels : 0; }
+    // Samples read in place from the pack; when set, they stand for `samples`.
+    std::span<const int16_t> packed;
+    std::span<const int16_t> Samples() const { return packed.data() ? packed : std::span<const int16_t>(samples); }
+    size_t Frames() const { return channels ? Samples().size() / channels : 0; }
     double LengthMs() const { return sampleRate ? Frames() * 1000.0 / sampleRate : 0; }
 };
 
@@ -58,13 +63,16 @@ struct ClipSymbol {
     std::vector<ClipFrame> frames;
 };
 
+// An entry's bytes, inside the pack (which the Assets outlives nothing of).
+using EntryBytes = std::span<const uint8_t>;
+
 class Assets {
 public:
     // The pack embedded in this binary, parsed on first use (empty when it is unreadable).
     static Assets& Embedded();
 
     // Raw bytes of a named entry ("char000.gif", "se_0000.wav"), null when absent.
-    const std::vector<uint8_t>* Find(const std::string& name) const;
+    const EntryBytes* Find(const std::string& name) const;
     // Decodes an image entry (GIF or PNG) into straight ARGB, transparent pixels 0x00000000;
     // false and an empty bitmap when absent or unreadable.
     bool DecodeImage(const std::string& name, Bitmap& out) const;
@@ -76,13 +84,17 @@ public:
     const Font* GetFont(const std::string& name) const;
     std::vector<std::string> Names() const;  // sorted
 
-    // Parse a pack from bytes (the embedded one, or a test's own); the bytes are copied.
+    // Parse a pack from bytes (a test's own); the bytes are copied.
     // Null when the pack is malformed: a bad header, a name or range outside the pack.
     static std::unique_ptr<Assets> FromPack(const uint8_t* data, size_t size);
+    // The same over bytes that outlive the result (the embedded pack): read in
+    // place, nothing copied.
+    static std::unique_ptr<Assets> InPlace(const uint8_t* data, size_t size);
     Assets();
     ~Assets();
 
 private:
+    bool Index(const uint8_t* data, size_t size);  // the directory, entries pointing into `data`
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -3,10 +3,38 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+
+#if defined(__SSE2__) && !defined(LUMORA_NO_SIMD)
+#include <emmintrin.h>
+#define LUMORA_BLIT_SIMD 1
+#else
+#define LUMORA_BLIT_SIMD 0
+#endif
+// 256-bit rows, chosen at run time: only native x86-64 builds with GCC or Clang.
+#if LUMORA_BLIT_SIMD && defined(__x86_64__) && !defined(__EMSCRIPTEN__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LUMORA_BLIT_WIDE 1
+#else
+#define LUMORA_BLIT_WIDE 0
+#endif
 
 namespace pf {
 
 namespace {
+
+bool HasWide() {
+#if LUMORA_BLIT_WIDE
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
+BlitPath BestPath() { return HasWide() ? BlitPath::Wide : LUMORA_BLIT_SIMD ? BlitPath::Simd : BlitPath::Portable; }
+
+BlitPath g_path = BestPath();
 
 // Nearest-integer x / 255 for x >= 0 (255 is odd, so there are no ties).
 inline uint32_t Div255(uint32_t x) { return (x + 127) / 255; }
@@ -99,8 +127,12 @@ void MapAxis(double s, double t, int len, int areaStart, int areaLen, bool smoot
     double lo = std::max<double>(areaStart, std::floor(e0 - 0.5) - 1);
     double hi = std::min<double>(areaStart + areaLen, std::ceil(e1 - 0.5) + 1);
     if (lo >= hi) return;
+    // Dividing by a power of two is multiplying by its inverse, exactly, and much quicker.
+    int exponent = 0;
+    bool powerOfTwo = std::fabs(std::frexp(s, &exponent)) == 0.5 && std::abs(exponent) < 60;
+    double inverse = 1 / s;
     for (int p = static_cast<int>(lo); p < static_cast<int>(hi); ++p) {
-        double u = (p + 0.5 - t) / s;
+        double u = powerOfTwo ? (p + 0.5 - t) * inverse : (p + 0.5 - t) / s;
         if (!(u >= 0 && u < len)) {
             if (!ax.i0.empty()) break;  // the mapping is monotonic: the span has ended
             continue;
@@ -172,6 +204,10 @@ uint32_t ColorTransform::Apply(uint32_t p) const {
                 ClampRound(((p >> 8) & 255) * gMul + gOff), ClampRound((p & 255) * bMul + bOff));
 }
 
+bool SimdBuilt() { return LUMORA_BLIT_SIMD; }
+BlitPath CurrentBlitPath() { return g_path; }
+void SetBlitPath(BlitPath path) { g_path = std::min(path, BestPath()); }
+
 uint32_t BlendPixel(uint32_t dst, uint32_t src, Blend blend) {
     switch (blend) {
         case Blend::Add: return BlendT<Blend::Add>(dst, src);
@@ -225,73 +261,324 @@ void Bitmap::CopyPixels(const Bitmap& src, const Rect& srcRect, int dx, int dy, 
 
 namespace {
 
+// ---- Row kernels: d[i] = blend(d[i], s[i]) over a run, on the chosen path.
+
+template <Blend B>
+void BlendRowPortable(uint32_t* d, const uint32_t* s, int n) {
+    for (int i = 0; i < n; ++i) d[i] = BlendT<B>(d[i], s[i]);
+}
+
+bool AllOpaquePortable(const uint32_t* s, int n) {
+    uint32_t all = 0xFF000000u;
+    for (int i = 0; i < n; ++i) all &= s[i];
+    return (all >> 24) == 255;
+}
+
+// out[i] = s[(first + i) / 2]: a source row at twice its width.
+void DoubleRowPortable(uint32_t* out, const uint32_t* s, int first, int n) {
+    for (int i = 0; i < n; ++i) out[i] = s[(first + i) >> 1];
+}
+
+#if LUMORA_BLIT_SIMD
+// Four pixels at a time. On an opaque destination both blends reduce to byte
+// arithmetic with an exact divide by 255; a group with a see-through
+// destination pixel takes the portable formulas.
+const __m128i kAlpha = _mm_set1_epi32(int(0xFF000000u));
+
+inline int Lanes(__m128i eq) { return _mm_movemask_epi8(eq); }
+inline bool AllAlpha(__m128i v, __m128i alpha) { return Lanes(_mm_cmpeq_epi32(_mm_and_si128(v, kAlpha), alpha)) == 0xFFFF; }
+
+// round(t / 255) for 0 <= t <= 255 * 255, in each 16-bit lane: with u = t + 128,
+// (u * 257) >> 16 is (u + (u >> 8)) >> 8, the exact rounded quotient.
+inline __m128i Div255x8(__m128i t) {
+    return _mm_mulhi_epu16(_mm_add_epi16(t, _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+
+// Each pixel's alpha in all four of its 16-bit lanes.
+inline __m128i SpreadAlpha(__m128i px16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// s * sa + d * (255 - sa) / 255 per channel of two unpacked pixels.
+inline __m128i Over16(__m128i s16, __m128i d16) {
+    __m128i a = SpreadAlpha(s16);
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(_mm_set1_epi16(255), a)));
+    return Div255x8(t);
+}
+
+// s * sa / 255 per channel of two unpacked pixels.
+inline __m128i Weigh16(__m128i s16) { return Div255x8(_mm_mullo_epi16(s16, SpreadAlpha(s16))); }
+
+inline __m128i Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void Store(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+// Four pixels blended onto four opaque destination pixels.
+template <Blend B>
+inline __m128i OntoOpaque(__m128i sv, __m128i dv) {
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (B == Blend::Normal) {
+        __m128i lo = Over16(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+        __m128i hi = Over16(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+        return _mm_or_si128(_mm_packus_epi16(lo, hi), kAlpha);
+    } else {
+        // Without branches on the source alpha: sa = 0 and 255 come out exact too.
+        __m128i k = _mm_packus_epi16(Weigh16(_mm_unpacklo_epi8(sv, zero)), Weigh16(_mm_unpackhi_epi8(sv, zero)));
+        return _mm_or_si128(_mm_adds_epu8(dv, k), kAlpha);
+    }
+}
+
+template <Blend B>
+inline void BlendRowSimd(uint32_t* d, const uint32_t* s, int n) {
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    if constexpr (B == Blend::Add) {
+        for (; i + 8 <= n; i += 8) {  // eight at a time: one test of the destination for two groups
+            __m128i d0 = Load(d + i), d1 = Load(d + i + 4);
+            if (!AllAlpha(_mm_and_si128(d0, d1), kAlpha)) {
+                BlendRowPortable<B>(d + i, s + i, 8);
+                continue;
+            }
+            Store(d + i, OntoOpaque<B>(Load(s + i), d0));
+            Store(d + i + 4, OntoOpaque<B>(Load(s + i + 4), d1));
+        }
+    }
+    for (; i + 4 <= n; i += 4) {
+        __m128i sv = Load(s + i);
+        if constexpr (B == Blend::Normal) {
+            if (AllAlpha(sv, zero)) continue;
+            if (AllAlpha(sv, kAlpha)) {  // an opaque run is a copy
+                Store(d + i, sv);
+                continue;
+            }
+        }
+        __m128i dv = Load(d + i);
+        if (!AllAlpha(dv, kAlpha)) {
+            BlendRowPortable<B>(d + i, s + i, 4);
+            continue;
+        }
+        Store(d + i, OntoOpaque<B>(sv, dv));
+    }
+    BlendRowPortable<B>(d + i, s + i, n - i);
+}
+
+bool AllOpaqueSimd(const uint32_t* s, int n) {
+    __m128i all = kAlpha;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) all = _mm_and_si128(all, _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    return AllAlpha(all, kAlpha) && AllOpaquePortable(s + i, n - i);
+}
+
+void DoubleRowSimd(uint32_t* out, const uint32_t* s, int first, int n) {
+    int i = 0;
+    if (first & 1) {  // start on the right half of a source pixel
+        out[0] = s[first >> 1];
+        i = 1;
+    }
+    for (; i + 8 <= n; i += 8) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + ((first + i) >> 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi32(v, v));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi32(v, v));
+    }
+    DoubleRowPortable(out + i, s, first + i, n - i);
+}
+
+#if LUMORA_BLIT_WIDE
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"  // 256-bit values pass between these functions only
+// round(c * a / 255) per channel of four unpacked pixels, each pixel's alpha
+// (its 16-bit lane 3) spread into all four of its lanes first.
+__attribute__((target("avx2"))) inline __m256i Weigh16Wide(__m256i px16) {
+    const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,  //
+                                            6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    __m256i t = _mm256_mullo_epi16(px16, _mm256_shuffle_epi8(px16, spread));
+    return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// Additive rows eight pixels at a time, as BlendRowSimd<Add> does them four at
+// a time; the whole blit in one call, as a call a row costs as much as the row.
+__attribute__((target("avx2"))) void AddRowsWide(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n,
+                                                 int rows) {
+    const __m256i zero = _mm256_setzero_si256(), alpha = _mm256_set1_epi32(int(0xFF000000u));
+    for (int y = 0; y < rows; ++y, d += dw, s += sw) {
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(dv, alpha), alpha)) != -1) {
+                BlendRowPortable<Blend::Add>(d + i, s + i, 8);
+                continue;
+            }
+            __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            __m256i k = _mm256_packus_epi16(Weigh16Wide(_mm256_unpacklo_epi8(sv, zero)),
+                                            Weigh16Wide(_mm256_unpackhi_epi8(sv, zero)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(_mm256_adds_epu8(dv, k), alpha));
+        }
+        if (i < n) BlendRowSimd<Blend::Add>(d + i, s + i, n - i);
+    }
+}
+#pragma GCC diagnostic pop
+#endif
+
+// out[i] = s[-i]: a row read backwards, for a mirror.
+void ReverseRowSimd(uint32_t* out, const uint32_t* s, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) Store(out + i, _mm_shuffle_epi32(Load(s - i - 3), _MM_SHUFFLE(0, 1, 2, 3)));
+    for (; i < n; ++i) out[i] = s[-i];
+}
+#endif
+
+bool UseSimd() {
+#if LUMORA_BLIT_SIMD
+    return g_path != BlitPath::Portable;
+#else
+    return false;
+#endif
+}
+
+// `rows` rows of `n` pixels, `dw` and `sw` pixels apart: one call for a whole blit.
+template <Blend B>
+void BlendRows(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n, int rows) {
+#if LUMORA_BLIT_WIDE
+    if constexpr (B == Blend::Add)
+        if (g_path == BlitPath::Wide) {
+            return AddRowsWide(d, dw, s, sw, n, rows);
+        }
+#endif
+#if LUMORA_BLIT_SIMD
+    if constexpr (B != Blend::Subtract)
+        if (UseSimd()) {
+            for (int y = 0; y < rows; ++y) BlendRowSimd<B>(d + y * dw, s + y * sw, n);
+            return;
+        }
+#endif
+    for (int y = 0; y < rows; ++y) BlendRowPortable<B>(d + y * dw, s + y * sw, n);
+}
+
+template <Blend B>
+void BlendRow(uint32_t* d, const uint32_t* s, int n) {
+    BlendRows<B>(d, 0, s, 0, n, 1);
+}
+
+bool AllOpaque(const uint32_t* s, int n) {
+#if LUMORA_BLIT_SIMD
+    if (UseSimd()) return AllOpaqueSimd(s, n);
+#endif
+    return AllOpaquePortable(s, n);
+}
+
+void DoubleRow(uint32_t* out, const uint32_t* s, int first, int n) {
+#if LUMORA_BLIT_SIMD
+    if (UseSimd()) return DoubleRowSimd(out, s, first, n);
+#endif
+    DoubleRowPortable(out, s, first, n);
+}
+
+void ReverseRow(uint32_t* out, const uint32_t* s, int n) {
+#if LUMORA_BLIT_SIMD
+    if (UseSimd()) return ReverseRowSimd(out, s, n);
+#endif
+    for (int i = 0; i < n; ++i) out[i] = s[-i];
+}
+
+// A scratch row reused between draws, so a frame of blits allocates nothing.
+uint32_t* ScratchRow(int n) {
+    thread_local std::vector<uint32_t> row;
+    if (row.size() < size_t(n)) row.resize(size_t(n));
+    return row.data();
+}
+
 // Scale 1, whole-pixel translation: the pattern blits of every frame.
 template <Blend B>
 void BlitOne(uint32_t* dst, int dw, const Bitmap& src, int ox, int oy, const Rect& area) {
     Rect r = Rect{ox, oy, src.Width(), src.Height()}.Intersect(area);
     if (r.Empty()) return;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        const uint32_t* s = src.Pixels() + size_t(y - oy) * src.Width() + (r.x - ox);
-        uint32_t* d = dst + size_t(y) * dw + r.x;
-        for (int i = 0; i < r.w; ++i) d[i] = BlendT<B>(d[i], s[i]);
-    }
+    BlendRows<B>(dst + size_t(r.y) * dw + r.x, size_t(dw), src.Pixels() + size_t(r.y - oy) * src.Width() + (r.x - ox),
+                 size_t(src.Width()), r.w, r.h);
 }
 
-// Scale 2, whole-pixel translation: the half-resolution canvas shown on the stage.
+// Scale 2, whole-pixel translation: the half-resolution canvas shown on the
+// stage. An opaque source row is written doubled straight into the frame and
+// that row copied to the next; any other is doubled once and blended twice.
 template <Blend B>
 void BlitTwo(uint32_t* dst, int dw, const Bitmap& src, int ox, int oy, const Rect& area) {
     Rect r = Rect{ox, oy, src.Width() * 2, src.Height() * 2}.Intersect(area);
     if (r.Empty()) return;
+    uint32_t* row = ScratchRow(r.w);
+    int first = r.x - ox, doubledY = -1;
+    bool copyUp = false;  // the row above holds this source row's final pixels
     for (int y = r.y; y < r.y + r.h; ++y) {
-        const uint32_t* s = src.Pixels() + size_t((y - oy) >> 1) * src.Width();
-        uint32_t* d = dst + size_t(y) * dw;
-        int x = r.x, end = r.x + r.w;
-        if ((x - ox) & 1) {  // a clip that starts on the right half of a source pixel
-            d[x] = BlendT<B>(d[x], s[(x - ox) >> 1]);
-            ++x;
+        int sy = (y - oy) >> 1;
+        uint32_t* d = dst + size_t(y) * dw + r.x;
+        if (sy == doubledY && copyUp) {
+            std::memcpy(d, d - dw, sizeof(uint32_t) * r.w);
+            continue;
         }
-        for (; x + 1 < end; x += 2) {
-            uint32_t p = s[(x - ox) >> 1];
-            if constexpr (B == Blend::Normal) {
-                uint32_t a = p >> 24;
-                if (a == 255) {
-                    d[x] = d[x + 1] = p;
-                    continue;
-                }
-                if (a == 0) continue;
+        const uint32_t* s = src.Pixels() + size_t(sy) * src.Width();
+        if (B == Blend::Normal && sy != doubledY) {
+            copyUp = AllOpaque(s + (first >> 1), ((first + r.w + 1) >> 1) - (first >> 1));
+            if (copyUp) {
+                DoubleRow(d, s, first, r.w);
+                doubledY = sy;
+                continue;
             }
-            d[x] = BlendT<B>(d[x], p);
-            d[x + 1] = BlendT<B>(d[x + 1], p);
         }
-        if (x < end) d[x] = BlendT<B>(d[x], s[(x - ox) >> 1]);
+        if (sy != doubledY) DoubleRow(row, s, first, r.w);
+        doubledY = sy;
+        BlendRow<B>(d, row, r.w);
     }
 }
 
-template <Blend B, bool Identity>
+// Any other scale or mirror, nearest: each source row is sampled (and coloured)
+// once into a scratch row and blended; rows repeated by an upscale reuse it. A
+// row read forwards pixel by pixel is used where it lies, one read backwards
+// (a mirror) is reversed whole.
+template <Blend B>
 void DrawNearest(uint32_t* dst, int dw, const Bitmap& src, const Axis& ax, const Axis& ay, const ColorLut* lut) {
+    int n = ax.Count();
+    uint32_t* row = ScratchRow(n);
+    int step = n > 1 ? ax.i0[1] - ax.i0[0] : 1;
+    bool run = step == 1 || step == -1;
+    for (int i = 2; run && i < n; ++i) run = ax.i0[i] - ax.i0[i - 1] == step;
+    const uint32_t* line = row;
+    int sampledY = -1;
+    bool copyUp = false;
     for (int j = 0; j < ay.Count(); ++j) {
-        const uint32_t* s = src.Pixels() + size_t(ay.i0[j]) * src.Width();
         uint32_t* d = dst + size_t(ay.first + j) * dw + ax.first;
-        for (int i = 0; i < ax.Count(); ++i) {
-            uint32_t p = s[ax.i0[i]];
-            if constexpr (!Identity) p = (*lut)(p);
-            d[i] = BlendT<B>(d[i], p);
+        if (ay.i0[j] == sampledY) {
+            if (copyUp) std::memcpy(d, d - dw, sizeof(uint32_t) * n);
+            else BlendRow<B>(d, line, n);
+            continue;
         }
+        sampledY = ay.i0[j];
+        const uint32_t* s = src.Pixels() + size_t(sampledY) * src.Width();
+        line = row;
+        if (run && step == 1 && !lut) line = s + ax.i0[0];
+        else if (run && step == -1) ReverseRow(row, s + ax.i0[0], n);
+        else if (run) std::copy(s + ax.i0[0], s + ax.i0[0] + n, row);
+        else
+            for (int i = 0; i < n; ++i) row[i] = s[ax.i0[i]];
+        if (lut)
+            for (int i = 0; i < n; ++i) row[i] = (*lut)(row[i]);
+        // The next row repeats this one: when the result is the source itself, copy it.
+        bool repeats = j + 1 < ay.Count() && ay.i0[j + 1] == sampledY;
+        copyUp = B == Blend::Normal && repeats && AllOpaque(line, n);
+        BlendRow<B>(d, line, n);
     }
 }
 
 template <Blend B>
-void DrawSmooth(uint32_t* dst, int dw, const Bitmap& src, const Axis& ax, const Axis& ay, const ColorLut& lut) {
+void DrawSmooth(uint32_t* dst, int dw, const Bitmap& src, const Axis& ax, const Axis& ay, const ColorLut* lut) {
+    int n = ax.Count();
+    uint32_t* row = ScratchRow(n);
     for (int j = 0; j < ay.Count(); ++j) {
         const uint32_t* r0 = src.Pixels() + size_t(ay.i0[j]) * src.Width();
         const uint32_t* r1 = src.Pixels() + size_t(ay.i1[j]) * src.Width();
         uint32_t wy = ay.w1[j];
-        uint32_t* d = dst + size_t(ay.first + j) * dw + ax.first;
-        for (int i = 0; i < ax.Count(); ++i) {
+        for (int i = 0; i < n; ++i) {
             int x0 = ax.i0[i], x1 = ax.i1[i];
             uint32_t p = Mix4(r0[x0], r0[x1], r1[x0], r1[x1], ax.w1[i], wy);
-            d[i] = BlendT<B>(d[i], lut(p));
+            row[i] = lut ? (*lut)(p) : p;
         }
+        BlendRow<B>(dst + size_t(ay.first + j) * dw + ax.first, row, n);
     }
 }
 
@@ -310,13 +597,17 @@ void DrawWith(uint32_t* dst, int dw, const Bitmap& src, const Matrix& m, const C
     MapAxis(m.sx, m.tx, src.Width(), area.x, area.w, smoothing, ax);
     MapAxis(m.sy, m.ty, src.Height(), area.y, area.h, smoothing, ay);
     if (ax.Count() == 0 || ay.Count() == 0) return;
-    ColorLut lut(ct);
-    if (smoothing) return DrawSmooth<B>(dst, dw, src, ax, ay, lut);
-    if (identity) return DrawNearest<B, true>(dst, dw, src, ax, ay, nullptr);
-    DrawNearest<B, false>(dst, dw, src, ax, ay, &lut);
+    // The colour table only when there is a colour transform to tabulate.
+    std::optional<ColorLut> lut;
+    if (!identity) lut.emplace(ct);
+    const ColorLut* table = lut ? &*lut : nullptr;
+    if (smoothing) return DrawSmooth<B>(dst, dw, src, ax, ay, table);
+    DrawNearest<B>(dst, dw, src, ax, ay, table);
 }
 
 }  // namespace
+
+bool Bitmap::IsOpaque() const { return !IsEmpty() && AllOpaque(pixels_.data(), width_ * height_); }
 
 void Bitmap::Draw(const Bitmap& src, const Matrix& m, const ColorTransform& ct, Blend blend, const Rect* clip,
                   bool smoothing) {

@@ -63,6 +63,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
+    bool IsOpaque() const;  // every pixel has alpha 255 (an empty bitmap: false)
     uint32_t* Pixels() { return pixels_.data(); }
     const uint32_t* Pixels() const { return pixels_.data(); }
     uint32_t GetPixel(int x, int y) const;  // 0 outside
@@ -87,5 +88,14 @@ private:
 
 // Composite one straight-alpha source pixel over a straight-alpha destination.
 uint32_t BlendPixel(uint32_t dst, uint32_t src, Blend blend);
+
+// The row code the blits run on. Every path gives the same pixels. Simd is the
+// vector code (SSE2 on x86-64, WebAssembly SIMD on the web); Wide adds 256-bit
+// rows for additive blits on x86-64 processors with AVX2, and is the default
+// where the processor has it (else Simd, where it is built).
+enum class BlitPath { Portable, Simd, Wide };
+bool SimdBuilt();
+BlitPath CurrentBlitPath();
+void SetBlitPath(BlitPath path);  // a path the build or processor lacks: the best one below it
 
 }  // namespace pf

@@ -19,7 +19,7 @@ struct Font::Glyph {
 };
 
 struct Font::Impl {
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> owned;  // a copy of the file, or empty when read in place
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
     double unitsPerEm = 1000;
@@ -47,12 +47,23 @@ std::map<std::string, const Font*>& Registry() {
 
 std::unique_ptr<Font> Font::FromTtf(const std::vector<uint8_t>& ttf) {
     if (ttf.size() < 12) return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->owned = ttf;
+    const uint8_t* data = impl->owned.data();
+    return Make(std::move(impl), data);
+}
+
+std::unique_ptr<Font> Font::InPlace(const uint8_t* data, size_t size) {
+    if (!data || size < 12) return nullptr;
+    return Make(std::make_unique<Impl>(), data);
+}
+
+std::unique_ptr<Font> Font::Make(std::unique_ptr<Impl> impl, const uint8_t* data) {
     std::unique_ptr<Font> f(new Font);
-    f->impl_ = std::make_unique<Impl>();
+    f->impl_ = std::move(impl);
     Impl& im = *f->impl_;
-    im.bytes = ttf;
-    int offset = stbtt_GetFontOffsetForIndex(im.bytes.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&im.info, im.bytes.data(), offset)) return nullptr;
+    int offset = stbtt_GetFontOffsetForIndex(data, 0);
+    if (offset < 0 || !stbtt_InitFont(&im.info, data, offset)) return nullptr;
     stbtt_GetFontVMetrics(&im.info, &im.ascent, &im.descent, &im.lineGap);
     im.unitsPerEm = std::round(1.0 / stbtt_ScaleForMappingEmToPixels(&im.info, 1));
     if (!(im.unitsPerEm >= 16)) return nullptr;

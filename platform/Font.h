@@ -17,6 +17,8 @@ class Font {
 public:
     // Takes a copy of a TrueType file's bytes; null when they do not parse.
     static std::unique_ptr<Font> FromTtf(const std::vector<uint8_t>& ttf);
+    // The same over bytes that outlive the font (an entry of the pack): nothing copied.
+    static std::unique_ptr<Font> InPlace(const uint8_t* data, size_t size);
     ~Font();
 
     // Horizontal advance of one UTF-16 unit at a pixel size; in a text a surrogate
@@ -35,11 +37,12 @@ public:
 
 private:
     Font() = default;
+    struct Impl;
+    static std::unique_ptr<Font> Make(std::unique_ptr<Impl> impl, const uint8_t* data);
     struct Glyph;
     const Glyph& GetGlyph(char32_t cp, int size, bool bold) const;
     template <class Fn>
     void Layout(const std::u16string& text, double x, double y, int size, bool bold, Fn&& fn) const;
-    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 

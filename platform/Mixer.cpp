@@ -138,8 +138,8 @@ void Mixer::Run(Channel& c, float* out, int frames) {
                 size_t i0 = std::min(size_t(p), length - 1);
                 size_t i1 = std::min(i0 + 1, length - 1);
                 float f = float(p - double(i0));
-                const int16_t* a = &s.samples[i0 * step];
-                const int16_t* b = &s.samples[i1 * step];
+                const int16_t* a = &s.Samples()[i0 * step];
+                const int16_t* b = &s.Samples()[i1 * step];
                 float* o = out + 2 * (done + i);
                 o[0] += (a[0] + (b[0] - a[0]) * f) * scale;
                 o[1] += (a[right] + (b[right] - a[right]) * f) * scale;

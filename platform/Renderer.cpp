@@ -102,7 +102,37 @@ void DrawContent(const DisplayObject& n, const Matrix& m, const ColorTransform& 
     }
 }
 
+// The frame pixels the bottom layer of `root` paints opaquely whatever lies
+// below it: an opaque bitmap at a whole-pixel place and a positive whole scale.
+Rect OpaqueCover(const Container& root, const Matrix& m, const Bitmap& frame) {
+    if (dynamic_cast<const Clip*>(&root) || root.Children().empty()) return {};
+    const DisplayObject& n = *root.Children().front();
+    const auto* b = dynamic_cast<const BitmapNode*>(&n);
+    if (!b || !b->bitmap || !n.visible || n.alpha < 1 || n.blend != Blend::Normal || !n.colorTransform.IsIdentity())
+        return {};
+    Matrix at = Matrix{n.scaleX, n.scaleY, n.x, n.y}.Then(m);
+    double w = at.sx * b->bitmap->Width(), h = at.sy * b->bitmap->Height();
+    auto whole = [](double v) { return v == std::floor(v) && std::fabs(v) < 1e6; };
+    if (!(at.sx > 0 && at.sy > 0) || !whole(at.tx) || !whole(at.ty) || !whole(w) || !whole(h)) return {};
+    if (!b->bitmap->IsOpaque()) return {};
+    return Rect{int(at.tx), int(at.ty), int(w), int(h)}.Intersect({0, 0, frame.Width(), frame.Height()});
+}
+
 }  // namespace
+
+void RenderFrame(const Container& root, Bitmap& frame, const Matrix& m, uint32_t background) {
+    Rect c = OpaqueCover(root, m, frame);
+    if (c.Empty()) {
+        frame.Fill(background);
+    } else {
+        int fw = frame.Width(), fh = frame.Height();
+        frame.FillRect({0, 0, fw, c.y}, background);                       // above
+        frame.FillRect({0, c.y + c.h, fw, fh - c.y - c.h}, background);    // below
+        frame.FillRect({0, c.y, c.x, c.h}, background);                    // left
+        frame.FillRect({c.x + c.w, c.y, fw - c.x - c.w, c.h}, background); // right
+    }
+    RenderTree(root, frame, m);
+}
 
 void RenderTree(const DisplayObject& root, Bitmap& target, const Matrix& m, const ColorTransform& ct,
                 const Rect* clip, bool smoothing) {

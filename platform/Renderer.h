@@ -17,4 +17,9 @@ namespace pf {
 void RenderTree(const DisplayObject& root, Bitmap& target, const Matrix& m = {},
                 const ColorTransform& ct = {}, const Rect* clip = nullptr, bool smoothing = false);
 
+// A whole frame: `root` drawn through `m` over `background`, as filling the frame
+// and then RenderTree would draw it. Where the bottom layer is an opaque bitmap
+// that covers part of the frame (the game's canvas), only the rest is filled.
+void RenderFrame(const Container& root, Bitmap& frame, const Matrix& m = {}, uint32_t background = 0xFF000000);
+
 }  // namespace pf

@@ -1,5 +1,6 @@
 // Serves the built page (build-web/) on localhost, compressed where the
-// browser accepts it. Only the page's own files are served: plain names in
+// browser accepts it: Brotli from the FILE.br the build made beside a file (when
+// it is not older than the file), else gzip. Only the page's own files are served: plain names in
 // the folder itself with a page file type, so nothing else in the build
 // folder (CMake's files, the native sub-build) is reachable.
 //   node web/serve.mjs [FOLDER] [PORT]     (defaults: build-web 8080; PORT 0 picks a free one)
@@ -19,7 +20,7 @@ const TYPES = {
 };
 const COMPRESSED = new Set([".html", ".js", ".wasm", ".css"]);
 
-// `onServed(name, bytes)`, when given, hears of every file sent and its size on the wire.
+// `onServed(name, bytes, encoding)`, when given, hears of every file sent and its size on the wire.
 export function serve(folder, port = 8080, host = "127.0.0.1", onServed = null) {
   const root = resolve(folder);
   const cache = new Map(); // name -> { mtimeMs, gz }
@@ -39,7 +40,13 @@ export function serve(folder, port = 8080, host = "127.0.0.1", onServed = null) 
     if (!info.isFile()) return answer(res, 404, "not found");
     let body = await readFile(file);
     const headers = { "Content-Type": type, "Cache-Control": "no-cache" };
-    if (COMPRESSED.has(extname(name)) && /\bgzip\b/.test(req.headers["accept-encoding"] || "")) {
+    const accepts = req.headers["accept-encoding"] || "";
+    const br = COMPRESSED.has(extname(name)) && /\bbr\b/.test(accepts) ? await brotliOf(file, info) : null;
+    if (br) {
+      body = br;
+      headers["Content-Encoding"] = "br";
+      headers["Vary"] = "Accept-Encoding";
+    } else if (COMPRESSED.has(extname(name)) && /\bgzip\b/.test(accepts)) {
       let entry = cache.get(name);
       if (!entry || entry.mtimeMs !== info.mtimeMs) {
         entry = { mtimeMs: info.mtimeMs, gz: gzipSync(body, { level: 9 }) };
@@ -52,12 +59,22 @@ export function serve(folder, port = 8080, host = "127.0.0.1", onServed = null) 
     headers["Content-Length"] = body.length;
     res.writeHead(200, headers);
     res.end(req.method === "HEAD" ? undefined : body);
-    if (onServed && req.method === "GET") onServed(name, body.length);
+    if (onServed && req.method === "GET") onServed(name, body.length, headers["Content-Encoding"] || "identity");
   });
   return new Promise((ok, fail) => {
     server.once("error", fail);
     server.listen(port, host, () => ok(server));
   });
+}
+
+// The build's Brotli copy of a file, when there is one at least as new as the file.
+async function brotliOf(file, info) {
+  try {
+    const br = await stat(file + ".br");
+    return br.isFile() && br.mtimeMs >= info.mtimeMs ? await readFile(file + ".br") : null;
+  } catch {
+    return null;
+  }
 }
 
 function answer(res, code, text) {

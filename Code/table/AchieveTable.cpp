@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Def.h"
 #include "EventFlag.h"
+#include "GameLib.h"
 #include "PlayerLib.h"
 
 // clang-format off
@@ -20,6 +22,16 @@ const AchieveTable::Row AchieveTable::DATA[GAME::MAX_ACHIEVE] = {
     {u"\u3000ハード\u3000",  10,   12,       u"ハードモードでクリアする",    u" HardMode ",   u"Complete the hard mode."},
 };
 // clang-format on
+
+std::u16string AchieveTable::GetName(int id) {
+    if (!IsID(id)) return {};
+    return std::u16string(GameLib::GetLanguage() == Def::LANG_JP ? DATA[id].nameJP : DATA[id].nameEN);
+}
+
+std::u16string AchieveTable::GetInfo(int id) {
+    if (!IsID(id)) return {};
+    return std::u16string(GameLib::GetLanguage() == Def::LANG_JP ? DATA[id].infoJP : DATA[id].infoEN);
+}
 
 int AchieveTable::GetIcon(int id) { return IsID(id) ? DATA[id].icon : 0; }
 

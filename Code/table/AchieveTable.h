@@ -1,6 +1,7 @@
 #pragma once
 // The nine achievements: each measures a status from the user record against a target,
 // and is marked complete in the record once it reaches 100 %.
+#include <string>
 #include <string_view>
 
 #include "GAME.h"
@@ -18,7 +19,11 @@ public:
 
     static const Row DATA[GAME::MAX_ACHIEVE];
 
-    // Ids outside 0 to 8 give 0 (and false), and Complete ignores them.
+    // Ids outside 0 to 8 give 0 (false, an empty text), and Complete ignores them.
+    // The name in the game's language, its centring spaces kept.
+    static std::u16string GetName(int id);
+    // The condition, in the game's language.
+    static std::u16string GetInfo(int id);
     static int GetIcon(int id);
     static int GetMax(int id);
     // The progress value, computed from the record; never stored as such.

@@ -3,9 +3,13 @@
 // Nothing depends on the time, the locale or the machine: the same manifest and
 // font give the same bytes.
 //
-//   lumora_assetgen --font FONT.ttf [--pack OUT.pack] [--cpp OUT.cpp]
+//   lumora_assetgen --font FONT.ttf [--pack-font SUBSET.ttf] [--pack OUT.pack] [--cpp OUT.cpp]
 //                   [--contact-sheet OUT.png] [--contact-pages PREFIX] [--stamp]
 //                   [--only NAME,NAME...] [--zoom N]   (what the sheet shows, and how large)
+//   lumora_assetgen --glyph-list OUT.txt --scan FOLDER [--scan FOLDER...] [--keep CHARS.txt]
+// FONT draws the pictures; the pack holds SUBSET (default: FONT), the font cut
+// down to the characters that --glyph-list finds in the game's sources. The list
+// is rewritten only when it changes, so the font and pack follow only then.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +19,7 @@
 #include <string>
 
 #include "Assembly.h"
+#include "GlyphList.h"
 #include "ContactSheet.h"
 #include "ImageFiles.h"
 #include "Manifest.h"
@@ -40,7 +45,8 @@ void WriteFile(const std::string& path, const void* data, size_t size) {
 }
 
 struct Options {
-    std::string font, pack, cpp, sheet, pages;
+    std::string font, packFont, pack, cpp, sheet, pages, glyphList;
+    std::vector<std::string> scan, keep;
     std::vector<std::string> only;
     int zoom = 1;
     bool stamp = false;
@@ -61,6 +67,10 @@ Options Parse(int argc, char** argv) {
             return argv[++i];
         };
         if (a == "--font") o.font = value();
+        else if (a == "--pack-font") o.packFont = value();
+        else if (a == "--glyph-list") o.glyphList = value();
+        else if (a == "--scan") o.scan.push_back(value());
+        else if (a == "--keep") o.keep.push_back(value());
         else if (a == "--pack") o.pack = value();
         else if (a == "--cpp") o.cpp = value();
         else if (a == "--contact-sheet") o.sheet = value();
@@ -77,11 +87,32 @@ Options Parse(int argc, char** argv) {
         }
         else throw std::runtime_error("unknown option " + a);
     }
+    if (!o.glyphList.empty()) {
+        if (o.scan.empty()) throw std::runtime_error("--glyph-list needs a --scan FOLDER");
+        return o;
+    }
     if (o.font.empty()) throw std::runtime_error("--font FONT.ttf is required");
+    if (o.packFont.empty()) o.packFont = o.font;
     return o;
 }
 
+// Leaves an unchanged list alone, so what depends on it is not remade.
+int WriteGlyphList(const Options& o) {
+    std::set<char32_t> chars = gen::GlyphList(o.scan);
+    for (const std::string& file : o.keep) {
+        std::vector<uint8_t> bytes = ReadFile(file);
+        chars.merge(gen::CharactersOf(std::string(bytes.begin(), bytes.end())));
+    }
+    std::string text = gen::GlyphText(chars);
+    std::ifstream in(o.glyphList, std::ios::binary);
+    std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (old != text) WriteFile(o.glyphList, text.data(), text.size());
+    std::printf("glyph list: %zu characters%s\n", chars.size(), old == text ? " (unchanged)" : "");
+    return 0;
+}
+
 int Run(const Options& o) {
+    if (!o.glyphList.empty()) return WriteGlyphList(o);
     auto start = std::chrono::steady_clock::now();
     gen::TextRaster font(ReadFile(o.font));
     if (!font.Ok()) throw std::runtime_error(o.font + " is not a TrueType font");
@@ -107,7 +138,9 @@ int Run(const Options& o) {
         withoutFont += wav.size();
         pack.Add(gen::SoundName(row.id), std::move(wav));
     }
-    pack.Add("UZURA", font.Bytes());
+    std::vector<uint8_t> packFont = o.packFont == o.font ? font.Bytes() : ReadFile(o.packFont);
+    if (!gen::TextRaster(packFont).Ok()) throw std::runtime_error(o.packFont + " is not a TrueType font");
+    pack.Add("UZURA", std::move(packFont));
     std::vector<uint8_t> bytes = pack.Pack();
     if (!o.pack.empty()) WriteFile(o.pack, bytes.data(), bytes.size());
     if (!o.cpp.empty()) {

@@ -18,17 +18,22 @@ std::vector<uint8_t> PackWriter::Pack() const {
     std::vector<uint8_t> out(pf::kPackMagic, pf::kPackMagic + 4);
     Put32(out, pf::kPackVersion);
     Put32(out, uint32_t(entries_.size()));
-    size_t offset = header;
+    // Entries start on multiples of 4, so 16-bit samples can be read where they lie.
+    auto aligned = [](size_t at) { return (at + 3) & ~size_t(3); };
+    size_t offset = aligned(header);
     for (const auto& [name, bytes] : entries_) {
         out.push_back(uint8_t(name.size() & 255));
         out.push_back(uint8_t(name.size() >> 8));
         out.insert(out.end(), name.begin(), name.end());
         Put32(out, uint32_t(offset));
         Put32(out, uint32_t(bytes.size()));
-        offset += bytes.size();
+        offset = aligned(offset + bytes.size());
     }
     if (offset > 0xFFFFFFFFu) throw std::runtime_error("pack too large");
-    for (const auto& entry : entries_) out.insert(out.end(), entry.second.begin(), entry.second.end());
+    for (const auto& entry : entries_) {
+        out.resize(aligned(out.size()), 0);
+        out.insert(out.end(), entry.second.begin(), entry.second.end());
+    }
     return out;
 }
 

@@ -85,6 +85,15 @@ protected:
     void KeyDown(int code) { platform.events.onKeyDown(code); }
     void KeyUp(int code) { platform.events.onKeyUp(code); }
 
+    // The banners asked for so far: the one showing, then those queued behind it.
+    std::vector<int> Banners() {
+        const CClearEffect& effect = sys().m_ClearEfc;
+        if (!effect.IsActive()) return {};
+        std::vector<int> shown{effect.m_nMode};
+        shown.insert(shown.end(), effect.m_anPush.begin(), effect.m_anPush.end());
+        return shown;
+    }
+
     Main& sys() { return *lumora::EntryMain(); }
 
     pf::Platform platform;

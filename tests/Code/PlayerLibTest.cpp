@@ -22,14 +22,6 @@ protected:
         CEnemyTable::SetStage(0);
         CoreFixture::TearDown();
     }
-    // The banners asked for so far: the one showing, then those queued behind it.
-    std::vector<int> Banners() {
-        const CClearEffect& effect = sys().m_ClearEfc;
-        if (!effect.IsActive()) return {};
-        std::vector<int> shown{effect.m_nMode};
-        shown.insert(shown.end(), effect.m_anPush.begin(), effect.m_anPush.end());
-        return shown;
-    }
     static void SetAllLevels(int level) {
         for (int member = 0; member <= GAME::JKNO_TRAIN; member++)
             for (int column = 0; column < 3; column++)

@@ -2,6 +2,7 @@
 // binary embeds), within its size budget, and the font covering the game's text.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
@@ -29,7 +30,8 @@ protected:
         if (!fs::exists(assettest::GeneratorPath())) GTEST_SKIP() << "no generator in this build tree";
         dir_ = fs::temp_directory_path() / ("lumora_assetgen_" + std::to_string(::getpid()));
         fs::create_directories(dir_);
-        // The font goes in as the pack holds it, so the run sees exactly the build's input.
+        // The pack's font goes in as the pack holds it, so the run sees exactly the
+        // build's input: the whole font draws the pictures, the cut one is packed.
         assettest::WriteFile(dir_ / "font.ttf", *assettest::Pack().Find("UZURA"));
     }
     void TearDown() override {
@@ -38,7 +40,8 @@ protected:
     }
     std::vector<uint8_t> Make(const std::string& name) {
         fs::path out = dir_ / name;
-        int status = assettest::Run({assettest::GeneratorPath().string(), "--font", (dir_ / "font.ttf").string(), "--pack", out.string()});
+        int status = assettest::Run({assettest::GeneratorPath().string(), "--font", LUMORA_FONT_FILE, "--pack-font",
+                                     (dir_ / "font.ttf").string(), "--pack", out.string()});
         EXPECT_EQ(status, 0);
         return assettest::ReadFile(out);
     }
@@ -56,6 +59,37 @@ TEST_F(Generator, GivesTheSameBytesOnEveryRunAndTheEmbeddedOnes) {
 
 TEST_F(Generator, RefusesAMissingFont) {
     EXPECT_NE(assettest::Run({assettest::GeneratorPath().string(), "--font", (dir_ / "none.ttf").string()}), 0);
+    EXPECT_NE(assettest::Run({assettest::GeneratorPath().string(), "--font", LUMORA_FONT_FILE, "--pack-font",
+                              (dir_ / "none.ttf").string(), "--pack", (dir_ / "p.pack").string()}),
+              0);
+}
+
+// The font's character list comes from the sources: a text added to the game
+// is in the next build's font without anyone listing it.
+TEST_F(Generator, ListsTheCharactersOfTheSourcesAndLeavesAnUnchangedListAlone) {
+    fs::create_directories(dir_ / "src" / "menu");
+    std::ofstream(dir_ / "src" / "menu" / "Shop.cpp") << "const char16_t* kTitle = u\"\u9b54\u6cd5\u306e\u5e97\";\n"
+                                                      << "// bad bytes: \xC3\x28 \xE2\x82\n";
+    std::ofstream(dir_ / "src" / "Notes.txt") << "\u9f8d";  // not a source: not read
+    std::ofstream(dir_ / "keep.txt") << "# kept\n\u2605";
+    fs::path list = dir_ / "glyphs.txt";
+    std::vector<std::string> args = {assettest::GeneratorPath().string(), "--glyph-list", list.string(), "--scan",
+                                     (dir_ / "src").string(), "--keep", (dir_ / "keep.txt").string()};
+    ASSERT_EQ(assettest::Run(args), 0);
+    std::vector<uint8_t> bytes = assettest::ReadFile(list);
+    std::u16string chars = StrLib::Utf8ToUtf16(std::string(bytes.begin(), bytes.end()));
+    for (char16_t c : std::u16string_view(u"\u9b54\u6cd5\u5e97\u2605Az~ \u3042\u30f3\uff10"))
+        EXPECT_NE(chars.find(c), std::u16string::npos) << "U+" << std::hex << uint32_t(c);
+    EXPECT_EQ(chars.find(u'\u9f8d'), std::u16string::npos);
+    EXPECT_EQ(chars.find(u'\ufffd'), std::u16string::npos);  // the bad bytes give no character
+
+    auto written = fs::last_write_time(list);
+    fs::last_write_time(list, written - std::chrono::hours(1));
+    ASSERT_EQ(assettest::Run(args), 0);
+    EXPECT_EQ(fs::last_write_time(list), written - std::chrono::hours(1));  // the same list: untouched
+    EXPECT_NE(assettest::Run({assettest::GeneratorPath().string(), "--glyph-list", list.string(), "--scan",
+                              (dir_ / "missing").string()}),
+              0);
 }
 
 TEST(PackBudget, StaysUnderThreeMegabytesWithoutTheFont) {
@@ -64,7 +98,7 @@ TEST(PackBudget, StaysUnderThreeMegabytesWithoutTheFont) {
 }
 
 TEST(Font, HasAGlyphForEveryCharacterTheTextsUse) {
-    const std::vector<uint8_t>& ttf = *assettest::Pack().Find("UZURA");
+    const pf::EntryBytes& ttf = *assettest::Pack().Find("UZURA");
     stbtt_fontinfo info;
     ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)));
     std::u32string chars;
@@ -80,7 +114,7 @@ TEST(Font, HasAGlyphForEveryCharacterTheTextsUse) {
 
 TEST(Font, HalfWidthCharactersTakeHalfAnEm) {
     // The texts line up by counting characters: ASCII half an em, Japanese a whole one.
-    const std::vector<uint8_t>& ttf = *assettest::Pack().Find("UZURA");
+    const pf::EntryBytes& ttf = *assettest::Pack().Find("UZURA");
     stbtt_fontinfo info;
     ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)));
     float scale = stbtt_ScaleForMappingEmToPixels(&info, 100);
@@ -107,7 +141,7 @@ TEST(Font, TheEmbeddedFontIsUsableByName) {
 // Every character of every text literal of the game's code (the text tables
 // and the windows' own texts) must have a glyph, or a player sees a box.
 TEST(Font, HasAGlyphForEveryCharacterOfTheGameTexts) {
-    const std::vector<uint8_t>& ttf = *assettest::Pack().Find("UZURA");
+    const pf::EntryBytes& ttf = *assettest::Pack().Find("UZURA");
     stbtt_fontinfo info;
     ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), stbtt_GetFontOffsetForIndex(ttf.data(), 0)));
     size_t checked = 0;
@@ -135,4 +169,32 @@ TEST(Font, HasAGlyphForEveryCharacterOfTheGameTexts) {
         }
     }
     EXPECT_GT(checked, 1000u);
+}
+
+// The cut font draws every character it keeps exactly as the whole font does.
+TEST(Font, TheCutFontDrawsTheSamePixelsAsTheWholeOne) {
+    const pf::EntryBytes& ttf = *assettest::Pack().Find("UZURA");
+    std::ifstream in(LUMORA_FONT_FILE, std::ios::binary);
+    std::vector<uint8_t> whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto cut = pf::Font::InPlace(ttf.data(), ttf.size());
+    auto full = pf::Font::FromTtf(whole);
+    ASSERT_NE(cut, nullptr);
+    ASSERT_NE(full, nullptr);
+    stbtt_fontinfo info;
+    ASSERT_TRUE(stbtt_InitFont(&info, ttf.data(), 0));
+    int compared = 0;
+    for (char32_t c = 0x20; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000) continue;
+        if (!stbtt_FindGlyphIndex(&info, int(c))) continue;
+        std::u16string text(1, char16_t(c));
+        for (int size : {12, 20, 33}) {
+            pf::Bitmap a(48, 48), b(48, 48);
+            cut->DrawText(a, text, 4, 4, size, 0xFFFFFFFF, size == 20, {}, nullptr);
+            full->DrawText(b, text, 4, 4, size, 0xFFFFFFFF, size == 20, {}, nullptr);
+            ASSERT_EQ(cut->Advance(text[0], size), full->Advance(text[0], size)) << "U+" << std::hex << uint32_t(c);
+            ASSERT_TRUE(std::equal(a.Pixels(), a.Pixels() + 48 * 48, b.Pixels())) << "U+" << std::hex << uint32_t(c);
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 500);
 }

@@ -2,7 +2,9 @@
 // range, and answers a missing asset with null or false.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,11 +63,13 @@ Bytes Wav(uint32_t format, uint32_t bits, const std::vector<int16_t>& samples) {
     return b;
 }
 
-Bytes RealGif() { return *assettest::Pack().Find("char087.gif"); }
+Bytes Copy(pf::EntryBytes e) { return Bytes(e.begin(), e.end()); }
+
+Bytes RealGif() { return Copy(*assettest::Pack().Find("char087.gif")); }
 
 Bytes PngOf(const std::string& clip) {
     // The first frame's PNG of an embedded clip: "CLIP", w, h, count, then offsets and size.
-    const Bytes& e = *assettest::Pack().Find(clip);
+    const pf::EntryBytes& e = *assettest::Pack().Find(clip);
     uint32_t size;
     std::memcpy(&size, e.data() + 24, 4);
     return Bytes(e.begin() + 28, e.begin() + 28 + size);
@@ -91,7 +95,7 @@ TEST(PackReader, ReadsAWellFormedPack) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Names(), (std::vector<std::string>{"a.bin", "b.bin", "char000.gif"}));
     ASSERT_NE(a->Find("a.bin"), nullptr);
-    EXPECT_EQ(*a->Find("a.bin"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Copy(*a->Find("a.bin")), (Bytes{1, 2, 3}));
     EXPECT_TRUE(a->Find("b.bin")->empty());
     pf::Bitmap b;
     EXPECT_TRUE(a->DecodeImage("char000.gif", b));
@@ -178,12 +182,18 @@ TEST(PackReader, DecodesClipFramesWithTheirOffsets) {
 }
 
 TEST(PackReader, DecodesSoundsOnceAndKeepsThem) {
-    auto a = Parse(MakePack({{"s.wav", Wav(1, 16, {0, 1000, -1000, 32767})}}));
-    const pf::SoundData* s = a->Sound("s.wav");
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->sampleRate, 22050);
-    EXPECT_EQ(s->samples, (std::vector<int16_t>{0, 1000, -1000, 32767}));
-    EXPECT_EQ(a->Sound("s.wav"), s);
+    // Samples on a 2-byte boundary are read where they lie, others copied: the same sound either way.
+    for (Bytes before : {Bytes{}, Bytes{7}}) {
+        auto a = Parse(MakePack({{"a.bin", before}, {"s.wav", Wav(1, 16, {0, 1000, -1000, 32767})}}));
+        ASSERT_NE(a, nullptr);
+        const pf::SoundData* s = a->Sound("s.wav");
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->sampleRate, 22050);
+        std::span<const int16_t> samples = s->Samples();
+        EXPECT_EQ(std::vector<int16_t>(samples.begin(), samples.end()), (std::vector<int16_t>{0, 1000, -1000, 32767}));
+        EXPECT_EQ(s->Frames(), 4u);
+        EXPECT_EQ(a->Sound("s.wav"), s);
+    }
 }
 
 TEST(PackReader, TransparentPixelsAreZeroAndTheRestOpaque) {
@@ -202,11 +212,38 @@ TEST(PackReader, TransparentPixelsAreZeroAndTheRestOpaque) {
 TEST(EmbeddedPack, HoldsEveryAssetAndTheFont) {
     // 176 images, 84 sprite-table clips and the credit banner, 25 sounds, the font.
     EXPECT_EQ(assettest::Pack().Names().size(), 176u + 85u + 25u + 1u);
-    const Bytes* font = assettest::Pack().Find("UZURA");
+    const pf::EntryBytes* font = assettest::Pack().Find("UZURA");
     ASSERT_NE(font, nullptr);
-    ASSERT_GT(font->size(), 1000000u);
+    // Cut down to the game's characters at build time: tens of kilobytes, not megabytes.
+    ASSERT_GT(font->size(), 10000u);
+    EXPECT_LT(font->size(), 512u * 1024);
     EXPECT_EQ((*font)[0], 0);  // a TrueType file begins with version 1.0
     EXPECT_EQ((*font)[1], 1);
 }
 
 }  // namespace
+
+TEST(EmbeddedPack, IsReadInPlace) {
+    // Entries point into the bytes linked into the binary: nothing is held twice.
+    pf::PackBytes pack = pf::EmbeddedPack();
+    for (const std::string& name : assettest::Pack().Names()) {
+        const pf::EntryBytes& e = *assettest::Pack().Find(name);
+        EXPECT_TRUE(e.data() >= pack.data && e.data() + e.size() <= pack.data + pack.size) << name;
+    }
+    // So are the sounds' samples, until a sound plays.
+    const pf::SoundData* s = assettest::Pack().Sound("se_0001.wav");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->samples.empty());
+    auto at = reinterpret_cast<const uint8_t*>(s->Samples().data());
+    EXPECT_TRUE(at >= pack.data && at < pack.data + pack.size);
+}
+
+TEST(PackReader, KeepsItsOwnCopyOfAPackFromBytes) {
+    Bytes bytes = MakePack({{"a.bin", {1, 2, 3}}});
+    auto a = Parse(bytes);
+    ASSERT_NE(a, nullptr);
+    std::fill(bytes.begin(), bytes.end(), uint8_t(0xEE));
+    bytes.clear();
+    bytes.shrink_to_fit();
+    EXPECT_EQ(Copy(*a->Find("a.bin")), (Bytes{1, 2, 3}));
+}

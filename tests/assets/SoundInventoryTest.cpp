@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <cmath>
 #include <cstdio>
 
@@ -18,7 +19,7 @@ const pf::SoundData* Sound(int id) {
 
 int Peak(const pf::SoundData& s, size_t from, size_t to) {
     int peak = 0;
-    for (size_t i = from; i < to && i < s.samples.size(); ++i) peak = std::max(peak, std::abs(int(s.samples[i])));
+    for (size_t i = from; i < to && i < s.Samples().size(); ++i) peak = std::max(peak, std::abs(int(s.Samples()[i])));
     return peak;
 }
 
@@ -28,7 +29,7 @@ TEST(Sounds, AllTwentyFiveDecodeAsAudibleMono) {
         ASSERT_NE(s, nullptr) << id;
         EXPECT_EQ(s->channels, 1);
         EXPECT_GE(s->sampleRate, 11025);
-        EXPECT_GT(Peak(*s, 0, s->samples.size()), 32767 / 10) << "sound " << id << " is almost silent";
+        EXPECT_GT(Peak(*s, 0, s->Samples().size()), 32767 / 10) << "sound " << id << " is almost silent";
     }
     EXPECT_EQ(Sound(25), nullptr);
 }
@@ -41,7 +42,7 @@ TEST(Sounds, EffectsAreShortAndEndQuietly) {
         EXPECT_GE(s->LengthMs(), 50) << id;
         EXPECT_LE(s->LengthMs(), 1100) << id;
         size_t tail = size_t(s->sampleRate / 200);  // the last 5 ms
-        EXPECT_LT(Peak(*s, s->samples.size() - tail, s->samples.size()), 32767 / 50) << "effect " << id;
+        EXPECT_LT(Peak(*s, s->Samples().size() - tail, s->Samples().size()), 32767 / 50) << "effect " << id;
     }
     for (int id : {3, 4, 9, 14, 17}) EXPECT_LE(Sound(id)->LengthMs(), 300) << "frequent effect " << id;
 }
@@ -63,7 +64,7 @@ TEST(Music, RepeatsWithoutAClick) {
     // The step from the last sample back to the first is an ordinary step of the music:
     // no larger than all but the largest thousandth of its own steps.
     for (int id : {21, 22, 23}) {
-        const auto& v = Sound(id)->samples;
+        std::span<const int16_t> v = Sound(id)->Samples();
         std::vector<int> steps;
         for (size_t i = 1; i < v.size(); ++i) steps.push_back(std::abs(v[i] - v[i - 1]));
         std::sort(steps.begin(), steps.end());

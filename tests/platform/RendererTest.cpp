@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -319,4 +320,44 @@ TEST(RenderTree, TextFollowsFormatChangesAndNodeAlpha) {
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x) brightest = std::max(brightest, faded.GetPixel(x, y) & 0xFF);
     EXPECT_EQ(brightest, 0x80u);
+}
+
+// RenderFrame skips clearing what the bottom canvas covers: whatever the frame
+// held before, it must come out as a cleared frame with the tree drawn on it.
+TEST(RenderFrameTest, MatchesAFullClearThenTheTree) {
+    Bitmap opaque(6, 5, 0xFF336699), seeThrough(6, 5, 0x80336699), sprite(2, 2, 0xFFFF0000);
+    opaque.SetPixel(1, 1, 0xFF00FF00);
+    struct Case {
+        const char* name;
+        const Bitmap* canvas;
+        double x, y, scale;
+        Matrix m;
+    };
+    const Case cases[] = {
+        // name                        canvas        x    y    scale  frame matrix
+        {"covers the frame",           &opaque,      0,   0,   2,     {}},
+        {"inside, bands all round",    &opaque,      3,   2,   2,     {}},
+        {"past the edges",             &opaque,      -4,  -3,  3,     {}},
+        {"through the view offset",    &opaque,      0,   0,   2,     {1, 1, -5, -2}},
+        {"see-through canvas",         &seeThrough,  1,   1,   2,     {}},
+        {"half-pixel place",           &opaque,      0.5, 0,   2,     {}},
+        {"mirrored",                   &opaque,      12,  0,   -2,    {}},
+    };
+    for (const Case& c : cases) {
+        Stage stage;
+        BitmapNode canvas(c.canvas), top(&sprite);
+        canvas.x = c.x;
+        canvas.y = c.y;
+        canvas.scaleX = c.scale;
+        canvas.scaleY = std::fabs(c.scale);
+        top.x = 4;
+        top.y = 3;
+        stage.AddChild(&canvas);
+        stage.AddChild(&top);
+        Bitmap expected(16, 14, 0xFF000000);
+        RenderTree(stage, expected, c.m);
+        Bitmap frame(16, 14, 0x12345678);  // last frame's leftovers
+        RenderFrame(stage, frame, c.m);
+        EXPECT_EQ(Differences(frame, expected), 0) << c.name;
+    }
 }

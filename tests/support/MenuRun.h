@@ -31,10 +31,12 @@
 
 class MenuRun {
 public:
-    explicit MenuRun(pf::Mode mode = pf::Mode::Web, const std::string& language = "en") {
+    explicit MenuRun(pf::Mode mode = pf::Mode::Web, const std::string& language = "en", uint32_t seed = 0) {
         pf::HostOptions options;
         options.mode = mode;
         options.language = language;
+        options.seed = seed;
+        options.seeded = true;
         host = std::make_unique<pf::HeadlessHost>(options);
         host->Start([mode] { lumora::EntryScript(mode); });
         while (sys().GetMode() != Main::MODE_SCENA && host->Tick() < 100) host->Step();

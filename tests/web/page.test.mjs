@@ -18,7 +18,7 @@ import { serve } from "../../web/serve.mjs";
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const SITE = process.env.LUMORA_WEB_DIR || join(ROOT, "build-web");
-const PAGE_BUDGET = 6_000_000; // bytes on the wire for the first load
+const PAGE_BUDGET = 2_500_000; // bytes on the wire for the first load
 const STAGE = { w: 584, h: 700 };
 
 function findChromium() {
@@ -50,7 +50,7 @@ function decodeRecord(text) {
 }
 
 let browser, server, page, base;
-const served = []; // [name, bytes] of the first load
+const served = []; // [name, bytes, encoding] of the first load
 const consoleLines = []; // every console message, as { type, text }
 const pageErrors = [];
 const trace = []; // trace lines without the prefix: "TICK KIND ARGS"
@@ -76,7 +76,7 @@ function collectTrace(aPage, lines) {
 
 before(async () => {
   statSync(join(SITE, "index.html")); // a clear error when the page is not built
-  server = await serve(SITE, 0, "127.0.0.1", (name, bytes) => served.push([name, bytes]));
+  server = await serve(SITE, 0, "127.0.0.1", (name, bytes, encoding) => served.push([name, bytes, encoding]));
   base = `http://127.0.0.1:${server.address().port}`;
   const root = typeof process.getuid === "function" && process.getuid() === 0;
   browser = await chromium.launch({
@@ -141,7 +141,8 @@ test("the loading bar fills, then the title scene starts on tick 46", async () =
 
 test("the first load stays within the page weight", () => {
   const total = served.reduce((n, [, bytes]) => n + bytes, 0);
-  console.log(`first load: ${served.map(([n, b]) => `${n} ${b}`).join(", ")}; total ${total} bytes`);
+  const files = served.map(([n, b, e]) => `${n} ${b} (${e})`).join(", ");
+  console.log(`first load: ${files}; total ${total} bytes of a budget of ${PAGE_BUDGET}`);
   assert.ok(served.some(([n]) => n.endsWith(".wasm")), "the program was not loaded");
   assert.ok(total <= PAGE_BUDGET, `${total} bytes on the wire, over ${PAGE_BUDGET}`);
 });

@@ -192,8 +192,7 @@ bool SdlHost::ToStage(double windowX, double windowY, double& x, double& y) cons
 }
 
 void SdlHost::Present() {
-    frame_.Fill(0xFF000000);
-    RenderTree(platform_.stage, frame_, Matrix{1, 1, double(-view_.x), double(-view_.y)});
+    RenderFrame(platform_.stage, frame_, Matrix{1, 1, double(-view_.x), double(-view_.y)});
     SDL_UpdateTexture(texture_, nullptr, frame_.Pixels(), frame_.Width() * 4);
     Letterbox l = Fit();
     SDL_SetTextureScaleMode(texture_, l.IsIntegerScale() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);

@@ -187,8 +187,7 @@ void WebHost::Present() {
     const Stage& stage = platform_.stage;
     int w = std::clamp(stage.stageWidth, 1, 4096), h = std::clamp(stage.stageHeight, 1, 4096);
     if (frame_.Width() != w || frame_.Height() != h) frame_ = Bitmap(w, h);
-    frame_.Fill(0xFF000000);
-    RenderTree(stage, frame_);
+    RenderFrame(stage, frame_);
     ToCanvasPixels(frame_, rgba_);
     lumora_present(rgba_.data(), w, h);
 }

@@ -3,17 +3,138 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Code/CoreFixture.h"
 #include "EventFlag.h"
+#include "GameLib.h"
 #include "PlayerLib.h"
+#include "game/CClearEffect.h"
 
 namespace {
 
 class AchieveTableTest : public CoreFixture {
 protected:
     void SetUp() override { Start(pf::Mode::Web); }
+    int Granted(int id) {
+        int n = 0;
+        for (const std::string& line : platform.trace.Lines())
+            n += line.ends_with(" achieve " + std::to_string(id));
+        return n;
+    }
+    // Display columns: a full-width character counts two.
+    static int Columns(const std::u16string& text) {
+        int n = 0;
+        for (char16_t c : text) n += c < 0x80 ? 1 : 2;
+        return n;
+    }
 };
+
+// Each achievement, one change short of its target, then completed through the
+// step that changes its counter in play; a second change asks for nothing more.
+TEST_F(AchieveTableTest, EachAchievementIsGrantedOnceWithItsBanner) {
+    struct Row {
+        int id;
+        std::function<void()> almost, complete;
+    };
+    auto flags = [](int first, int count) {
+        for (int f = first; f < first + count; f++) PlayerLib::SetFlag(f);
+    };
+    const Row rows[] = {
+        {GAME::ACHI_PARTY, [] { PlayerLib::SetByte(GAME::BYTEPRM_JK_COUNT, 3); },
+         [] {
+             PlayerLib::SetByte(GAME::BYTEPRM_JK_COUNT, 4);
+             PlayerLib::UpdateAchieve(GAME::ACHI_PARTY);
+         }},
+        {GAME::ACHI_GOLD, [] { PlayerLib::AddGold(999999); }, [] { PlayerLib::AddGold(1); }},
+        {GAME::ACHI_ITEM, [] { PlayerLib::GetSaveData().SetPrm(GAME::SAVEPRM_ACHI_ITEM, 49); },
+         [] { PlayerLib::IncItemCount(); }},
+        {GAME::ACHI_ZUKAN, [&] { flags(EventFlag::FLAG_MONS_START, GAME::MAX_ZUKAN - 1); },
+         [] { PlayerLib::SetZukanFlag(GAME::MAX_ZUKAN - 1); }},
+        {GAME::ACHI_CUBE, [&] { flags(EventFlag::FLAG_CUBE_START, GAME::MAX_STAGE - 1); },
+         [] {
+             PlayerLib::SetFlag(EventFlag::FLAG_CUBE_START + GAME::MAX_STAGE - 1);
+             PlayerLib::UpdateAchieve(GAME::ACHI_CUBE);
+         }},
+        {GAME::ACHI_SKILL, [] { PlayerLib::GetSaveData().SetPrm(GAME::SAVEPRM_ACHI_SKILL, 99); },
+         [] { PlayerLib::IncSkillCount(); }},
+        {GAME::ACHI_UPGRADE, [] { PlayerLib::GetSaveData().SetPrm(GAME::SAVEPRM_ACHI_UPGRADE, 49); },
+         [] { PlayerLib::IncUpgradeCount(); }},
+        {GAME::ACHI_STAGE, [] { PlayerLib::SetTopStage(GAME::MAX_STAGE - 1); },
+         [] {
+             PlayerLib::SetFlag(EventFlag::FLAG_CLEAR_NORMAL);
+             PlayerLib::UpdateAchieve(GAME::ACHI_STAGE);
+         }},
+        {GAME::ACHI_HARD,
+         [] {
+             PlayerLib::SetFlag(EventFlag::FLAG_CLEAR_NORMAL);
+             PlayerLib::SetDifficult(GAME::DF_HARD);
+             PlayerLib::SetTopStage(GAME::MAX_STAGE - 1);
+         },
+         [] {
+             PlayerLib::SetFlag(EventFlag::FLAG_CLEAR_HARD);
+             PlayerLib::UpdateAchieve(GAME::ACHI_HARD);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        PlayerLib::GetSaveData().SetFirstPlay();
+        sys().m_ClearEfc.Init();
+        row.almost();
+        EXPECT_LT(AchieveTable::GetRatio(row.id), 100);
+        EXPECT_TRUE(Banners().empty());
+        EXPECT_FALSE(AchieveTable::IsComplete(row.id));
+        row.complete();
+        EXPECT_EQ(Banners(), std::vector<int>{CClearEffect::MODE_ACHIEVE + row.id});
+        EXPECT_TRUE(AchieveTable::IsComplete(row.id));
+        EXPECT_EQ(Granted(row.id), 1);
+        // Only this achievement is complete.
+        EXPECT_EQ(PlayerLib::GetFlagCount(EventFlag::FLAG_ACHIEVE_START, EventFlag::FLAG_ACHIEVE_END), 1);
+        row.complete();
+        PlayerLib::UpdateAchieve(row.id);
+        EXPECT_EQ(Banners().size(), 1u);
+        EXPECT_EQ(Granted(row.id), 1);
+    }
+    EXPECT_TRUE(memory.records.empty());  // granting saves nothing
+}
+
+TEST_F(AchieveTableTest, TwoAchievementsCompletedTogetherShowTheirBannersInTurn) {
+    PlayerLib::GetSaveData().SetPrm(GAME::SAVEPRM_ACHI_SKILL, 99);
+    PlayerLib::GetSaveData().SetPrm(GAME::SAVEPRM_ACHI_ITEM, 49);
+    PlayerLib::IncSkillCount();
+    PlayerLib::IncItemCount();
+    EXPECT_EQ(Banners(), (std::vector<int>{CClearEffect::MODE_ACHIEVE + GAME::ACHI_SKILL,
+                                           CClearEffect::MODE_ACHIEVE + GAME::ACHI_ITEM}));
+}
+
+TEST_F(AchieveTableTest, NamesAndConditionsFollowTheLanguage) {
+    struct Row {
+        int lang;
+        int id;
+        std::u16string name, info;
+    };
+    const Row rows[] = {
+        {Def::LANG_JP, GAME::ACHI_PARTY, u"   仲間   ", u"仲間を全員あつめる"},
+        {Def::LANG_JP, GAME::ACHI_STAGE, u"\u3000クリア\u3000", u"ゲームをクリアする"},
+        {Def::LANG_EN, GAME::ACHI_ZUKAN, u" Library  ", u"Align all the libraries."},
+        {Def::LANG_EN, GAME::ACHI_HARD, u" HardMode ", u"Complete the hard mode."},
+    };
+    for (const Row& row : rows) {
+        GameLib::SetLanguage(row.lang);
+        EXPECT_EQ(AchieveTable::GetName(row.id), row.name) << row.id;
+        EXPECT_EQ(AchieveTable::GetInfo(row.id), row.info) << row.id;
+    }
+    // Every name fills ten display columns in both languages, and an id of none has no texts.
+    for (int lang : {Def::LANG_JP, Def::LANG_EN}) {
+        GameLib::SetLanguage(lang);
+        for (int id = 0; id < GAME::MAX_ACHIEVE; id++) EXPECT_EQ(Columns(AchieveTable::GetName(id)), 10) << id;
+        for (int id : {-1, GAME::MAX_ACHIEVE}) {
+            EXPECT_EQ(AchieveTable::GetName(id), u"");
+            EXPECT_EQ(AchieveTable::GetInfo(id), u"");
+        }
+    }
+}
 
 TEST_F(AchieveTableTest, RatiosFromTheRecord) {
     struct Row {
