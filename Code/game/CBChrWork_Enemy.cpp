@@ -1,21 +1,401 @@
-// Enemy behaviours.
+// Enemy behaviours: orbiters placed on a circle about the enemy centre, chargers
+// that fly in, wait or fire and then charge the party, and drifters on a course.
+#include <algorithm>
+#include <cmath>
+
+#include "DefLib.h"
+#include "GAME.h"
+#include "PlayerLib.h"
+#include "base/CBChrManage.h"
+#include "base/Calc3D.h"
 #include "game/CBChrWork.h"
 
-#include "base/CBChrManage.h"
+const int CBChrWork::MONS107_TABLE[9] = {4, 4, 3, 3, 2, 2, 1, 1, 1};
+const double CBChrWork::MONS107_VECT[5] = {0, -1, 1, -0.5, 0.5};
+const int CBChrWork::MONS105_TABLE[18] = {7, 7, 7, 7, 6, 6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3, 2};
+const int CBChrWork::MONS115_TABLE[30] = {0,  -12, -20, -26, -30, -33, -35, -36, -36, -35,
+                                          -33, -30, -26, -20, -12, 0,   12,  20,  26,  30,
+                                          33,  35,  36,  36,  35,  33,  30,  26,  20,  12};
 
-void CBChrWork::Move_100(CBChrManage&) {}
-void CBChrWork::Move_104(CBChrManage&) {}
-void CBChrWork::Move_105(CBChrManage&) {}
-void CBChrWork::Move_107(CBChrManage&) {}
-void CBChrWork::Move_115(CBChrManage&) {}
-void CBChrWork::Move_118(CBChrManage&) {}
-void CBChrWork::Move_127(CBChrManage&) {}
-void CBChrWork::Move_131(CBChrManage&) {}
-void CBChrWork::Move_137(CBChrManage&) {}
-void CBChrWork::Move_141(CBChrManage&) {}
-void CBChrWork::Move_145(CBChrManage&) {}
-void CBChrWork::Move_146(CBChrManage&) {}
-void CBChrWork::Move_149(CBChrManage&) {}
-void CBChrWork::Move_153(CBChrManage&) {}
+namespace {
 
-void CBChrWork::ExplMine(CBChrManage&) {}
+// Sprite rows these behaviours fire.
+constexpr int PRM_MIRROR_SHOT = 11;
+constexpr int PRM_PATARA_SHOT = 13;
+constexpr int PRM_FIGHTER_SHOT = 47;
+constexpr int PRM_FIGHTER_SHOT_HARD = 102;
+constexpr int PRM_MINE_SHOT = 43;
+constexpr int PRM_BONFIRE_SHOT = 104;
+constexpr int PRM_KHONS_SHOT = 79;
+
+bool IsHard() { return PlayerLib::GetDifficult() == GAME::DF_HARD; }
+
+// An angle brought into 0 to 360.
+double Wrap(double deg) {
+    if (deg < 0) deg += 360;
+    return std::fmod(deg, 360);
+}
+int WrapInt(int deg) { return ((deg % 360) + 360) % 360; }
+
+void NextPhase(CBChrWork& a, int phase) {
+    a.m_nActMode = phase;
+    a.m_nCount = 0;
+}
+
+// On the circle of radius r about the enemy centre, at angle a.
+void PlaceOnCircle(CBChrWork& actor, double a, double r) {
+    actor.m_nXPos = GAME::ENEMY_CENTER_X + Calc3D::DegSin(a) * r;
+    actor.m_nYPos = GAME::ENEMY_CENTER_Y - Calc3D::DegCos(a) * r;
+}
+
+// An orbiter closing in on its circle, losing speed.
+void Approach(CBChrWork& a) {
+    a.m_nCount++;
+    a.m_nWork2 -= a.m_nSpeed;
+    a.m_nSpeed *= 0.95;
+}
+
+// The firing pose holds while the animation stands still.
+void FiringPose(CBChrWork& a) {
+    a.SetFlag(Def::BCHR_NOANIM);
+    a.m_nChrL = 3;
+}
+
+// The pattern the heading picks among the image's directions.
+int DirectionPattern(const CBChrWork& a) { return CBaseBChr::_GetAnglePattern(a.m_nRotPat, WrapInt(a.m_nVect + 350)); }
+
+// Flies on and, from count `from` on, loses speed by the factor.
+void Brake(CBChrWork& a, int from, double factor) {
+    a.MoveVect();
+    a.m_nCount++;
+    if (a.m_nCount >= from) a.m_nSpeed *= factor;
+}
+
+// The end of a charge's tick: it explodes on the party, and is gone once it has flown out.
+void ChargeEnd(CBChrWork& a) {
+    if (a.CheckHitPlayer())
+        a.FireDelete();
+    else if (a.IsOutside())
+        a.Delete();
+}
+
+// One shot of a volley; a full shot range simply gives none.
+void Fire(CBChrWork& a, CBChrManage& pool, int prm, double vect) {
+    a.CreateEnemyShot(pool, prm, static_cast<int>(std::trunc(vect)));
+}
+
+}  // namespace
+
+// Bat: flies in braking and charges; the tutorial bat (w1 = 1) hovers for good.
+void CBChrWork::Move_100(CBChrManage&) {
+    if (m_nActMode == 0) {
+        Brake(*this, 10, 0.93);
+        if (m_nCount == 72 && m_nWork1 == 0) {
+            NextPhase(*this, 1);
+            m_nSpeed = 0;
+        }
+        return;
+    }
+    if (m_nSpeed < 6) m_nSpeed += 1;
+    MoveVect();
+    ChargeEnd(*this);
+}
+
+// Spiral bat: circles inward at 4 degrees a tick, slows, then dives.
+void CBChrWork::Move_104(CBChrManage&) {
+    m_nWork2 -= m_nWork3;
+    const int step = static_cast<int>(std::trunc((22 - m_nWork2 / 200) * 0.2));
+    m_nWork1 = std::fmod(m_nWork1 + step, 360);
+    int offset = 90;
+    switch (m_nActMode) {
+        case 0:
+            m_nWork3 = std::max(m_nWork3 - 0.04, 0.3);
+            if (++m_nCount == 100) NextPhase(*this, 1);
+            break;
+        case 1:
+            if (++m_nCount == 96) NextPhase(*this, 2);
+            break;
+        default:
+            m_nCount++;
+            if (m_nCount < 10) m_nWork3 += 1;
+            offset = std::min(90 + 2 * m_nCount, 130);
+            if (CheckHitPlayer()) {
+                FireDelete();
+                return;
+            }
+            break;
+    }
+    PlaceOnCircle(*this, m_nWork1, m_nWork2);
+    SetVect(std::fmod(m_nWork1 + offset, 360));
+}
+
+// Mirror: bursts of four toward the centre, swinging a quarter circle between them;
+// the tutorial mirror (w4 = 1) fires whenever the first member's script passes step 2.
+void CBChrWork::Move_105(CBChrManage& pool) {
+    const double toCentre = std::fmod(m_nWork1 + 180, 360);
+    switch (m_nActMode) {
+        case 0:
+            Approach(*this);
+            if (m_nCount == 20) NextPhase(*this, m_nWork4 == 1 ? 3 : 1);
+            break;
+        case 1:
+            m_nCount++;
+            if (m_nCount == 1) FiringPose(*this);
+            if (m_nCount == 20) DefLib::PlaySound(Def::SE_LASER_S);
+            if (m_nCount >= 20 && m_nCount <= 32 && m_nCount % 4 == 0) Fire(*this, pool, PRM_MIRROR_SHOT, toCentre);
+            if (m_nCount == 48) {
+                ResetFlag(Def::BCHR_NOANIM);
+                m_nChrL = 0;
+            }
+            if (m_nCount == 64) NextPhase(*this, 2);
+            break;
+        case 2:
+            if (m_nCount < 18) m_nWork1 = Wrap(m_nWork1 + MONS105_TABLE[m_nCount] * m_nWork3);
+            if (++m_nCount == 48) {
+                NextPhase(*this, 1);
+                m_nWork3 = -m_nWork3;
+            }
+            break;
+        default: {
+            if (++m_nCount == 1) FiringPose(*this);
+            const CBChrWork* lead = pool.Get(Def::START_PLAYER_BWORK);
+            if (lead && lead->IsUse() && lead->m_nCount == 2) {
+                DefLib::PlaySound(Def::SE_SHOT2);
+                // The shot may not exist: the shot range can be full.
+                if (CBChrWork* shot = CreateEnemyShot(pool, PRM_MIRROR_SHOT, static_cast<int>(toCentre)))
+                    shot->ConvHard_Bat();
+            }
+            break;
+        }
+    }
+    PlaceOnCircle(*this, m_nWork1, m_nWork2);
+    SetVect(std::fmod(m_nWork1 + 90, 360));
+    const int e = (static_cast<int>(m_nWork1) + 135) % 360;
+    m_nChrV = GetFlag(Def::BCHR_NOANIM) ? std::clamp(e / 90, 0, 2) : std::clamp(e / 15, 0, 12);
+}
+
+// Patara: approaches, swings along its circle by its variant while shifting its aim,
+// fires three homing shots and dives through the centre.
+void CBChrWork::Move_107(CBChrManage& pool) {
+    switch (m_nActMode) {
+        case 0:
+            Approach(*this);
+            if (m_nCount == 35) NextPhase(*this, 1);
+            break;
+        case 1: {
+            const int variant = std::clamp(static_cast<int>(m_nWork3), 0, 4);
+            const double f = MONS107_VECT[variant];
+            if (f != 0 && m_nCount < 9) m_nWork1 = Wrap(m_nWork1 + MONS107_TABLE[m_nCount] * f);
+            m_nCount++;
+            if (f != 0 && m_nCount >= 20) m_nWork4 = std::clamp(m_nWork4 - 2 * f, -30.0, 30.0);
+            if (m_nCount == 50) NextPhase(*this, 2);
+            break;
+        }
+        case 2:
+            m_nCount++;
+            if (m_nCount == 1) FiringPose(*this);
+            if (m_nCount == 20) DefLib::PlaySound(Def::SE_SHOT2);
+            if (m_nCount == 20 || m_nCount == 24 || m_nCount == 28)
+                Fire(*this, pool, PRM_PATARA_SHOT, std::fmod(m_nWork1 + 180 + m_nWork4, 360));
+            if (m_nCount == 48) ResetFlag(Def::BCHR_NOANIM);
+            if (m_nCount >= 64) m_nWork4 *= 0.75;
+            if (m_nCount == 72) {
+                NextPhase(*this, 3);
+                m_nSpeed = 0;
+            }
+            break;
+        default:
+            m_nSpeed = std::min(m_nSpeed + 0.25, 6.0);
+            m_nWork2 -= m_nSpeed;
+            if (CheckHitPlayer()) {
+                FireDelete();
+                return;
+            }
+            break;
+    }
+    PlaceOnCircle(*this, m_nWork1, m_nWork2);
+    const int d = static_cast<int>(std::fmod(m_nWork1 + m_nWork4 + 180, 360));
+    SetVect(d);
+    m_nChrV = std::clamp((d - 110) % 360 / 10, 0, 15);
+}
+
+// Fighter-A / Blue Core: weaves down its course and fires once, aimed, between its 48th and 71st tick.
+void CBChrWork::Move_115(CBChrManage& pool) {
+    m_nCount++;
+    const int h = MONS115_TABLE[m_nCount % 30] + GAME::ENEMY_MOVE_VECT;
+    SetVect(h);
+    MoveVect();
+    m_nChrV = std::clamp((h - 90) / 10, 0, 8);
+    if (m_nWork1 == 0) m_nWork1 = 48 + DefLib::Rand(24);
+    if (m_nCount == m_nWork1) CreateEnemyShotV(pool, IsHard() ? PRM_FIGHTER_SHOT_HARD : PRM_FIGHTER_SHOT);
+    CheckHitPlayerShot(pool);
+    if (!IsUse()) return;
+    if (m_nCount > 20 && IsOutside()) Delete();
+}
+
+// Fighter-B / Fighter-C: brakes to a stop, fires four shots a second apart along its heading, charges.
+void CBChrWork::Move_118(CBChrManage& pool) {
+    if (m_nActMode == 0) {
+        Brake(*this, 14, 0.93);
+        if (m_nCount == 40) {
+            m_nSpeed = 0;
+            NextPhase(*this, 1);
+        }
+        return;
+    }
+    if (m_nActMode <= 4) {
+        if (++m_nCount == 30) Fire(*this, pool, m_nWork1 == 1 ? PRM_FIGHTER_SHOT_HARD : PRM_FIGHTER_SHOT, m_nVect);
+        if (m_nCount == 60) NextPhase(*this, m_nActMode + 1);
+        return;
+    }
+    if (m_nSpeed < 6) m_nSpeed += 1;
+    MoveVect();
+    ChargeEnd(*this);
+}
+
+// Pork: drifts to a stop, waits, then charges slowly; a shield hit holds it for a tick.
+void CBChrWork::Move_127(CBChrManage&) {
+    if (m_nActMode == 0) {
+        Brake(*this, 10, 0.96);
+        if (m_nCount == 240) {
+            m_nSpeed = 0;
+            NextPhase(*this, 1);
+        }
+        return;
+    }
+    if (GetFlag(Def::BCHR_SHIELD_HIT)) {
+        ResetFlag(Def::BCHR_SHIELD_HIT);
+    } else {
+        MoveVect();
+        if (m_nSpeed < 4) m_nSpeed += 0.2;
+    }
+    ChargeEnd(*this);
+}
+
+// Fireworks / Bonfire: drifts in, slows, and bursts into a ring of shots.
+void CBChrWork::Move_131(CBChrManage& pool) {
+    MoveVect();
+    if (m_nActMode == 0) {
+        m_nCount++;
+        m_nChrV = m_nCount % 12;
+        if (m_nCount == (m_nWork1 == 1 ? 144 : 72)) {
+            NextPhase(*this, 1);
+            m_nChrV = 12;
+        }
+        return;
+    }
+    m_nSpeed *= 0.9;
+    if (++m_nChrV >= 24) {
+        ExplMine(pool);
+        FireDelete();
+    }
+}
+
+// Stage cube / potion carrier: cannot be hit until it has spent its wait inside the field.
+void CBChrWork::Move_137(CBChrManage&) {
+    MoveVect();
+    if (m_nActMode == 0) {
+        if (IsOutside()) return;
+        if (++m_nCount >= m_nWork2) {
+            NextPhase(*this, 1);
+            ResetFlag(Def::BCHR_NOATARI);
+        }
+        return;
+    }
+    if (m_nAlpha < 100) m_nAlpha += 10;
+    if (IsOutside()) Delete();
+}
+
+// Sunfish: crosses the field on its spawn heading.
+void CBChrWork::Move_141(CBChrManage& pool) {
+    MoveVect();
+    CheckHitPlayerShot(pool);
+    if (!IsUse()) return;
+    if (++m_nCount >= 30 && IsOutside()) Delete();
+}
+
+// Twin Sword: drifts in, winds up, then lunges.
+void CBChrWork::Move_145(CBChrManage&) {
+    switch (m_nActMode) {
+        case 0:
+            Brake(*this, 10, 0.96);
+            if (m_nCount == 220) NextPhase(*this, 1);
+            break;
+        case 1:
+            SetFlag(Def::BCHR_NOANIM);
+            m_nChrV = DirectionPattern(*this) + 12;
+            if (++m_nCount == 30) {
+                NextPhase(*this, 2);
+                m_nSpeed = 4;
+            }
+            break;
+        default:
+            SetFlag(Def::BCHR_NOANIM);
+            if (GetFlag(Def::BCHR_SHIELD_HIT)) {
+                ResetFlag(Def::BCHR_SHIELD_HIT);
+                return;
+            }
+            MoveVect();
+            if (++m_nCount >= 3) m_nChrV = DirectionPattern(*this) + 16;
+            ChargeEnd(*this);
+            break;
+    }
+}
+
+// Wisp: fades in, then homes on the party; it never leaves by itself.
+void CBChrWork::Move_146(CBChrManage& pool) {
+    if (m_nAlpha < 100) m_nAlpha += 10;
+    if (++m_nCount >= 72) HomingPosVect(GAME::JK_CENTER_X, GAME::JK_CENTER_Y, 4);
+    MoveVect();
+    CheckHitPlayerShot(pool);
+}
+
+// Khonsclard: creeps down the field spinning, spraying shots around its heading.
+void CBChrWork::Move_149(CBChrManage& pool) {
+    m_nXPos += Calc3D::DegSin(GAME::ENEMY_MOVE_VECT) * m_nSpeed;
+    m_nYPos -= Calc3D::DegCos(GAME::ENEMY_MOVE_VECT) * m_nSpeed;
+    SetVect(WrapInt(m_nVect + 5));
+    if (m_nActMode == 0) {
+        if (!IsOutside()) m_nActMode = 1;
+        return;
+    }
+    m_nCount++;
+    if (m_nCount % 4 == 0) DefLib::PlaySound(Def::SE_SHOT);
+    if (m_nCount % 2 == 0) {
+        // The shot may not exist: the shot range can be full.
+        if (CBChrWork* shot = CreateEnemyShot(pool, PRM_KHONS_SHOT, (m_nVect + DefLib::Rand(20) + 350) % 360))
+            shot->MoveVect(2);
+    }
+    if (IsOutside()) Delete();
+}
+
+// Tomahawk: drifts in, closes a little, then accelerates at the party.
+void CBChrWork::Move_153(CBChrManage&) {
+    switch (m_nActMode) {
+        case 0:
+            Brake(*this, 10, 0.96);
+            if (m_nCount == 60) NextPhase(*this, 1);
+            return;
+        case 1:
+            MoveVect();
+            if (++m_nCount == 10) NextPhase(*this, 2);
+            return;
+        default:
+            m_nCount++;
+            if (m_nSpeed < 4) m_nSpeed += 0.2;
+            if (GetFlag(Def::BCHR_SHIELD_HIT))
+                ResetFlag(Def::BCHR_SHIELD_HIT);
+            else
+                MoveVect();
+            ChargeEnd(*this);
+            return;
+    }
+}
+
+// The ring of a Fireworks (12 shots) or a Bonfire (24); a nearly full shot range cuts it short.
+void CBChrWork::ExplMine(CBChrManage& pool) {
+    const bool bonfire = m_nWork1 == 1;
+    const int step = bonfire ? 15 : 30;
+    for (int vect = 0; vect < 360; vect += step) Fire(*this, pool, bonfire ? PRM_BONFIRE_SHOT : PRM_MINE_SHOT, vect);
+    DefLib::PlaySound(Def::SE_MINE);
+}

@@ -8,30 +8,14 @@
 #include <string>
 #include <vector>
 
-#include <stb_image.h>
 #include <unistd.h>
 
+#include "support/PngPicture.h"
 #include "support/RunBinary.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<unsigned char> px;
-    bool operator==(const Picture&) const = default;
-};
-
-Picture Load(const fs::path& file) {
-    Picture p;
-    int n = 0;
-    unsigned char* data = stbi_load(file.c_str(), &p.w, &p.h, &n, 4);
-    if (!data) return p;
-    p.px.assign(data, data + size_t(p.w) * size_t(p.h) * 4);
-    stbi_image_free(data);
-    return p;
-}
 
 // The first tick of a trace line "TICK KIND ARGS" that starts with `line` after the tick, or -1.
 long TickOf(const std::string& trace, const std::string& line) {

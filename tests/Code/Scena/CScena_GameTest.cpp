@@ -224,11 +224,15 @@ TEST_F(PlayScene, AStoryEventClearsTheBattleAndTheRunGoesOnWithTheWholeParty) {
     ASSERT_EQ(game().GetMode(), G::MODE_EVENT);
     EXPECT_FALSE(GameLib::IsExistEnemy()) << "an event clears the battle";
     const int gold = sys().m_nItemGoldFrame;
-    // The event is the story's to grow; here it brings a third member.
+    // A record that already has a third member keeps it through the event, which never shrinks the party.
     PlayerLib::SetByte(GAME::BYTEPRM_JK_COUNT, 3);
     platform.trace.Clear();
     int ticks = 0;
-    while (game().GetMode() == G::MODE_EVENT && ticks++ < 20) {
+    while (game().GetMode() == G::MODE_EVENT && ticks++ < 200) {
+        // A tap before every tick ends each of the event's waits as soon as it can.
+        Move(292, 300);
+        MouseDown();
+        MouseUp();
         EXPECT_EQ(SceneSteps(), std::vector<std::string>{});
     }
     ASSERT_EQ(game().GetMode(), G::MODE_MAIN);
