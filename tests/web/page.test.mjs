@@ -318,6 +318,72 @@ test("a record the game writes lands in localStorage and decodes with the code t
   }
 });
 
+// The user record's saved flags: after the version, the play time, the counters, the small
+// values and the gold numbers comes the flag header 1234 (two symbols), then six flags a value.
+const FLAG_HEADER_AT = 1 + 4 + 5 * 4 + 20 + 2 * 6 * 2;
+function savedFlag(values, n) {
+  assert.deepEqual(values.slice(FLAG_HEADER_AT, FLAG_HEADER_AT + 2), [1234 % 64, 1234 >> 6], "the flag header");
+  return ((values[FLAG_HEADER_AT + 2 + Math.floor(n / 6)] >> (n % 6)) & 1) === 1;
+}
+
+test("a new player starts by clicks on the canvas and leaves the tutorial's introduction with its flag stored", async () => {
+  // A page of its own, so its localStorage starts empty; the stage fills it at scale 1.
+  const context = await browser.newContext({ viewport: { width: STAGE.w, height: STAGE.h } });
+  try {
+    const p = await context.newPage();
+    const lines = [];
+    const errors = [];
+    collectTrace(p, lines);
+    p.on("pageerror", (e) => errors.push(String(e)));
+    p.on("console", (m) => m.type() === "error" && errors.push(m.text()));
+    await p.goto(`${base}/?debug&seed=1`);
+    await lineIn(lines, /^\d+ scene 1000$/, { ms: 15000 });
+    await lineIn(lines, /^\d+ tick 72$/, { ms: 5000 }); // out of the title's fade
+    const userKey = "lumora-tovari/_pivanu_mivvelad2_0_";
+    assert.equal(await p.evaluate((k) => localStorage.getItem(k), userKey), null, "nothing stored before a start");
+
+    // The title's start button; a first player goes through the main menu into the tutorial.
+    await p.mouse.click(337, 192);
+    await lineIn(lines, /^\d+ scene 1004$/);
+    await lineIn(lines, /^\d+ stage 12 normal$/);
+    await lineIn(lines, /^\d+ window CWin_Event open$/, { ms: 10000 });
+    // The introduction's picture shows on the canvas: its sky, where the battle field's dark green was.
+    const sky = await p.waitForFunction(() => {
+      const g = document.getElementById("stage").getContext("2d");
+      const [r, gr, b] = g.getImageData(150, 130, 1, 1).data;
+      return b > 200 && r < 180 && gr > 150 ? [r, gr, b] : null;
+    }, null, { timeout: 5000 });
+    assert.ok(await sky.jsonValue());
+
+    // Clicks through its text board until it ends; its end is stored at once.
+    const from = lines.length;
+    for (let i = 0; i < 20 && !lines.slice(from).some((l) => / window CWin_Event close$/.test(l)); i++) {
+      await p.mouse.click(292, 300);
+      await p.waitForTimeout(500);
+    }
+    await lineIn(lines, / window CWin_Event close$/, { from });
+    await lineIn(lines, / store _pivanu_mivvelad2_0_ ok$/, { from });
+    const fields = decodeRecord(await p.evaluate((k) => localStorage.getItem(k), userKey));
+    assert.ok(fields, "the user record is in localStorage");
+    const values = decodeSave(fields.savedata);
+    assert.ok(values, `save text: ${fields.savedata}`);
+    assert.equal(savedFlag(values, 4), true, "the tutorial flag");
+    assert.equal(savedFlag(values, 40), true, "the bat, seen from the start");
+    assert.equal(savedFlag(values, 1), false, "no party member has joined");
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test("the font's notice is served beside the page", async () => {
+  const res = await fetch(`${base}/VL-Gothic-COPYRIGHT.txt`);
+  assert.equal(res.status, 200);
+  assert.match(await res.text(), /VLGothic/);
+  // The build's other text files stay out of reach.
+  assert.equal((await fetch(`${base}/CMakeCache.txt`)).status, 404);
+});
+
 test("no console errors", () => {
   assert.deepEqual(pageErrors, []);
   assert.deepEqual(consoleLines.filter((m) => m.type === "error"), []);
