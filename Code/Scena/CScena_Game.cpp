@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BattleLib.h"
 #include "CChrPrm.h"
 #include "Def.h"
 #include "DefLib.h"
@@ -15,6 +16,7 @@
 #include "TABLE.h"
 #include "WinLib.h"
 #include "base/CBChrManage.h"
+#include "base/CBmpBtnObj.h"
 #include "base/Calc3D.h"
 #include "base/StepLog.h"
 #include "game/CBChrWork.h"
@@ -149,6 +151,7 @@ void CScena_Game::Frame_Event() {
     CreatePlayer();
     SetPlayerPos();
     if (m_winMenu) m_winMenu->BmpBtn_Create();
+    ShowSkillGauges();
     GameLib::Save();
 }
 
@@ -192,6 +195,7 @@ void CScena_Game::StartGame() {
     CEnemyTable::SetStage(m_Sys->m_nStartStage);
     CreatePlayer();
     SetPlayerPos();
+    ShowSkillGauges();
     DefLib::PlayBGM(Def::SE_BGM_BATTLE);
 }
 
@@ -354,16 +358,133 @@ void CScena_Game::ExecSkill(int member) {
     PlayerLib::IncSkillCount();
 }
 
-// Each member's attack script takes its step here once the scripts exist; the gauge follows it.
+// Each member takes its script step, then its skill gauge fills.
 void CScena_Game::PlayerAttack() {
     for (int i = 0; i < GetPartySize(); i++) {
         CBChrWork* member = GetPlayer(i);
         if (!member || !member->IsUse()) continue;
+        PlayerAction_Shot(i, member);
         member->m_nWork2 = PlayerLib::GetSkillFrame(i);
         if (member->m_nWork1 < member->m_nWork2) member->m_nWork1 += 1;
-        const int gauge = member->m_nWork2 > 0 ? static_cast<int>(member->m_nWork1 * 100 / member->m_nWork2) : 100;
-        if (m_winMenu) m_winMenu->SetSkillGauge(i, gauge);
+        ShowSkillGauge(i, *member);
     }
+}
+
+// A new party's empty gauges show at once: the buttons start full, and a skill key on the
+// first tick would otherwise find a full gauge.
+void CScena_Game::ShowSkillGauges() {
+    for (int i = 0; i < GetPartySize(); i++) {
+        CBChrWork* member = GetPlayer(i);
+        if (!member || !member->IsUse()) continue;
+        member->m_nWork2 = PlayerLib::GetSkillFrame(i);
+        ShowSkillGauge(i, *member);
+    }
+}
+
+// A fill that has reached the maximum is full, fraction or not.
+void CScena_Game::ShowSkillGauge(int member, const CBChrWork& actor) {
+    const int gauge = actor.m_nWork1 >= actor.m_nWork2 ? CBmpBtnObj::MAX_GAUGE
+                                                       : static_cast<int>(actor.m_nWork1 * 100 / actor.m_nWork2);
+    if (m_winMenu) m_winMenu->SetSkillGauge(member, gauge);
+}
+
+// The level is read afresh every step, so the attack potion switches rows mid-script.
+void CScena_Game::PlayerAction_Shot(int member, CBChrWork* actor) {
+    const bool skill = actor->m_nActMode == JK_ACT_SKILL;
+    const int stored = PlayerLib::GetJKLV(member, skill ? GAME::JKPRM_SKILL_1 : GAME::JKPRM_SHOT);
+    const int level = std::clamp(stored, 1, GAME::MAX_JK_LV) + (GameLib::IsPowerItem() ? 1 : 0);
+    const int mode = skill ? JK_ACT_SKILL : JK_ACT_SHOT;
+    const int pose = CAttackTable::GetPattern(member, mode, level, actor->m_nCount);
+    if (pose == CAttackTable::_ED) {
+        actor->m_nActMode = JK_ACT_SHOT;
+        actor->m_nCount = 0;
+        return;
+    }
+    actor->m_nChrL = pose;
+    if (const int action = CAttackTable::GetAttack(member, mode, level, actor->m_nCount))
+        CreatePlayerShot(actor, action, actor->m_nVect);
+    actor->m_nCount++;
+}
+
+void CScena_Game::CreatePlayerShot(CBChrWork* actor, int action, int vect) {
+    using T = CAttackTable;
+    switch (action) {
+        case T::_IV: BattleLib::CreateInvoke(actor->m_nXPos, actor->m_nYPos); return;
+        case T::_vt: TurnMaxHP(actor); return;
+        case T::___:
+            actor->SetVect(actor->m_nWork3);
+            actor->SetFlag(Def::BCHR_SET_VECT);
+            return;
+        case T::__r: actor->ResetFlag(Def::BCHR_SET_VECT); return;
+        case T::_SH: _Shield(actor); return;
+        case T::seS: DefLib::PlaySound(Def::SE_STORM); return;
+        case T::seL: DefLib::PlaySound(Def::SE_STAR); return;
+        default: break;
+    }
+    const T::Volley* volley = T::GetVolley(action);
+    if (!volley) return;
+    // A full party-shot range drops single shots; the rest of the volley is still tried.
+    for (const T::Shot& shot : volley->shots) {
+        const int heading = T::Wrap(vect + shot.offset);
+        switch (volley->maker) {
+            case T::MAKER_SHOT: _PlayerShot(actor, shot.row, heading, volley->extra); break;
+            case T::MAKER_LASER: _LaserShot(actor, shot.row, heading); break;
+            case T::MAKER_POISON: _PoisonShot(actor, shot.row, heading); break;
+        }
+    }
+    if (volley->maker == T::MAKER_LASER) DefLib::PlaySound(Def::SE_HOLY);
+}
+
+CBChrWork* CScena_Game::_PlayerShot(CBChrWork* actor, int prm, int vect, int extra) {
+    CBChrManage* pool = GameLib::GetBChrManage();
+    if (!pool) return nullptr;
+    vect = CAttackTable::Wrap(vect);
+    const double height = ADDY_TABLE[vect / 10];
+    CBChrWork* shot = pool->CreateWork(Def::BSEARCH_PMAGIC, prm, std::trunc(actor->m_nXPos),
+                                       std::trunc(actor->m_nYPos - height), vect);
+    if (shot) shot->MoveVect(2 + extra);
+    return shot;
+}
+
+CBChrWork* CScena_Game::_PoisonShot(CBChrWork* actor, int prm, int vect) {
+    CBChrWork* shot = _PlayerShot(actor, prm, vect);
+    if (!shot) return nullptr;
+    shot->m_nWork1 = PlayerLib::GetPoisonStr();
+    shot->m_nWork2 = PlayerLib::GetPoisonFrame();
+    return shot;
+}
+
+// A beam starts a further 16 pixels out and speeds up to its row's top speed.
+CBChrWork* CScena_Game::_LaserShot(CBChrWork* actor, int prm, int vect) {
+    CBChrWork* shot = _PlayerShot(actor, prm, vect);
+    if (!shot) return nullptr;
+    shot->m_nWork1 = 5 + (prm - PRM_LASER) * 3;
+    const double speed = shot->m_nSpeed;
+    shot->m_nSpeed = 16;
+    shot->MoveVect();
+    shot->m_nSpeed = speed;
+    return shot;
+}
+
+CBChrWork* CScena_Game::_Shield(CBChrWork* actor) {
+    CBChrManage* pool = GameLib::GetBChrManage();
+    if (!pool) return nullptr;
+    CBChrWork* shield = pool->CreateWork(Def::BSEARCH_PMAGIC, PRM_SHIELD, actor->m_nXPos, actor->m_nYPos, actor->m_nVect);
+    if (!shield) return nullptr;
+    shield->m_pParent = actor;
+    shield->m_nMaxHP = shield->m_nHP = PlayerLib::GetShieldHP();
+    shield->m_nCount = PlayerLib::GetShieldFrame();
+    shield->SetShieldPos();
+    return shield;
+}
+
+void CScena_Game::TurnMaxHP(CBChrWork* actor) {
+    CBChrManage* pool = GameLib::GetBChrManage();
+    CBChrWork* target = pool ? pool->SearchHPEnemy() : nullptr;
+    if (!target) return;
+    actor->m_nWork3 = actor->GetChrVect(*target);
+    actor->SetVect(actor->m_nWork3);
+    actor->SetFlag(Def::BCHR_SET_VECT);
 }
 
 // A stored level outside the table regenerates nothing.

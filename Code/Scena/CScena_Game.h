@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Scena/CScena_Base.h"
+#include "table/CAttackTable.h"
 
 class CBChrWork;
 class CWin_Event;
@@ -49,6 +50,19 @@ public:
     static constexpr int TURN_LOCK = 10;
     static constexpr double TURN_EASE = 0.25;
 
+    // Battle sprite rows of the stars.
+    static constexpr int _STAR_S = CAttackTable::_STAR_S;
+    static constexpr int _STAR_M = CAttackTable::_STAR_M;
+    static constexpr int _STAR_L = CAttackTable::_STAR_L;
+    static constexpr int _STAR_Z = CAttackTable::_STAR_Z;
+    // The shield and the first beam row.
+    static constexpr int PRM_SHIELD = 60;
+    static constexpr int PRM_LASER = 56;
+    // Height above the member at which a shot starts, by its heading / 10.
+    static constexpr int ADDY_TABLE[36] = {10, 10, 11, 12, 12, 13, 13, 14, 15, 15, 16, 17,
+                                           17, 18, 18, 19, 19, 20, 20, 19, 19, 18, 18, 17,
+                                           17, 16, 15, 15, 14, 13, 13, 12, 12, 11, 10, 10};
+
     CScena_Game();
     ~CScena_Game() override;
     void Init(Main& sys) override;
@@ -59,8 +73,9 @@ public:
     void StartMode(int mode);
     int GetMode() const { return m_nMode; }
 
-    // The facing the party turns to, in degrees: 0, 90, 180 or 270 (0 up, clockwise).
-    int GetPlayerAngle() const { return (m_nActVect + 360) % 360; }
+    // The facing the party turns to, in degrees: 0, 90, 180 or 270 (0 up, clockwise),
+    // however far the target has run past a whole turn.
+    int GetPlayerAngle() const { return CAttackTable::Wrap(m_nActVect); }
 
     // The party size the run plays with, always 1 to 4 whatever the record holds.
     static int GetPartySize();
@@ -115,6 +130,19 @@ private:
     void Rotate(int direction);
     void ExecSkill(int member);
     void PlayerAttack();
+    void ShowSkillGauges();
+    void ShowSkillGauge(int member, const CBChrWork& actor);
+
+    // The party's attack scripts: one step of a member, one action, and the shot makers,
+    // each of which gives the new actor or null when the party-shot slots are full.
+    void PlayerAction_Shot(int member, CBChrWork* actor);
+    void CreatePlayerShot(CBChrWork* actor, int action, int vect);
+    CBChrWork* _PlayerShot(CBChrWork* actor, int prm, int vect, int extra = 0);
+    CBChrWork* _PoisonShot(CBChrWork* actor, int prm, int vect);
+    CBChrWork* _LaserShot(CBChrWork* actor, int prm, int vect);
+    CBChrWork* _Shield(CBChrWork* actor);
+    // Aims at the strongest enemy or enemy shot and locks the facing; nothing when there is none.
+    void TurnMaxHP(CBChrWork* actor);
     void Reje();
     void DrawScreen();
     void DrawWindow();

@@ -9,6 +9,7 @@
 #include "base/Calc3D.h"
 
 void CBaseBChr::Init() {
+    m_nGeneration++;  // a new actor in this slot: links to the last one lapse
     m_pParent = nullptr;
     m_nBtlPrm = -1;
     m_nHPCount = 0;

@@ -17,7 +17,7 @@ public:
     bool IsEnemy() const { return m_nWorkNo >= Def::START_ENEMY_BWORK && m_nWorkNo <= Def::END_EMAGIC_BWORK; }
     void SetAlgo(int algo) { m_nAlgo = algo; }
     int GetAlgo() const { return m_nAlgo; }
-    // True when there is no linked actor or it is dead.
+    // True when there is no linked actor, it is dead, or its slot holds another actor since.
     bool IsParentDead() const { return !m_pParent || m_pParent->IsDead(); }
 
     // Poison of the stronger strength and the longer time of the two; none on the dead or invulnerable.

@@ -71,6 +71,21 @@ public:
     void ExplMine(CBChrManage& pool);
     void CreateHealFragment(CBChrManage& pool);
     void SetHealPosition();
+    // Eight bees about the honeycomb's heading.
+    void CreateHonet(CBChrManage& pool);
+    // A plasma ball ahead at `vect`, linked to this actor.
+    void CreateCrysisPlasma(CBChrManage& pool, int vect);
+    // One curling side shot backward, to the left or the right by the count.
+    void CreateTriShotLR(CBChrManage& pool, int prm = 33);
+    // An iron ball lying where the disk is, facing the party.
+    void CreateIron(CBChrManage& pool);
+    // A large core fights alone once its covered core is missing or dead.
+    bool CheckLargeCoreMode(CBChrManage& pool);
+    // One segment of this actor's blue beam at `vect`; the party's shield stops it only if `shieldable`.
+    void CreateBlueLaser(CBChrManage& pool, int vect, bool shieldable);
+    // A warning sign (dx, dy) from this actor, of the kind, in the player's language;
+    // with `follow` it keeps that offset as the actor moves.
+    void BeCareful(CBChrManage& pool, int dx, int dy, int kind, int follow);
 
     // Behaviour routines, named after their number.
     void Move_001(CBChrManage& pool);

@@ -46,8 +46,10 @@ protected:
         }
     }
     // Ticks until the title scene has entered (the load is done).
+    // The bound counts from now: the tick count carries on over a Stop and a new Start.
     void TickToTitle() {
-        while (sys().GetMode() != Main::MODE_SCENA && platform.tick < 1000) Tick();
+        const int limit = platform.tick + 1000;
+        while (sys().GetMode() != Main::MODE_SCENA && platform.tick < limit) Tick();
     }
     // Ticks to the title, then leaves it for the scene that does nothing in this game, so
     // that only what a test makes is on the stage: the title's menu and pictures would

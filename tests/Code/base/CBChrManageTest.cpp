@@ -212,3 +212,46 @@ TEST(CBChrManage, GetAnswersNullOutsideThePool) {
 }
 
 }  // namespace
+
+namespace {
+
+// A link names one actor, not a slot: once the slot is filled anew it reads as none.
+TEST(CBChrManage, ALinkLapsesWhenItsSlotIsFilledAnew) {
+    struct Case {
+        const char* name;
+        void (*change)(CBChrManage& pool, CBChrWork& parent);
+        bool linked, parentDead;
+    };
+    const Case cases[] = {
+        {"untouched", [](CBChrManage&, CBChrWork&) {}, true, false},
+        {"killed", [](CBChrManage&, CBChrWork& p) { p.m_nHP = 0; }, true, true},
+        {"freed", [](CBChrManage&, CBChrWork& p) { p.Delete(); }, true, true},  // gone, but nobody else yet
+        {"freed and taken by CreateWork",
+         [](CBChrManage& pool, CBChrWork& p) {
+             p.Delete();
+             ASSERT_EQ(pool.CreateWork(Def::BSEARCH_ENEMY, 5, 0, 0, 0), &p);
+         },
+         false, true},
+        {"replaced in place by NewChr",
+         [](CBChrManage& pool, CBChrWork& p) { pool.NewChr(p.m_nWorkNo, 5); }, false, true},
+    };
+    for (const Case& c : cases) {
+        CBChrManage pool = MakePool();
+        CBChrWork* parent = pool.CreateWork(Def::BSEARCH_ENEMY, 5, 0, 0, 0);
+        CBChrWork* part = pool.CreateWork(Def::BSEARCH_EMAGIC, 5, 0, 0, 0);
+        part->m_pParent = parent;
+        const CBChrLink copy = part->m_pParent;
+        c.change(pool, *parent);
+        EXPECT_EQ(part->m_pParent == parent, c.linked) << c.name;
+        EXPECT_EQ(copy == parent, c.linked) << c.name;  // a copy lapses with it
+        EXPECT_EQ(part->IsParentDead(), c.parentDead) << c.name;
+        EXPECT_EQ(static_cast<CBChrWork*>(part->m_pParent), c.linked ? parent : nullptr) << c.name;
+        // Linked again, it names the new actor.
+        if (parent->IsUse()) {
+            part->m_pParent = parent;
+            EXPECT_EQ(part->m_pParent, parent) << c.name;
+        }
+    }
+}
+
+}  // namespace
