@@ -156,6 +156,13 @@ public:
         else
             Press(direction < 0 ? pf::key::Left : pf::key::Right);
     }
+    // A member's skill: by its digit key on the web build, by a tap on its button on the phones.
+    void Skill(int member) {
+        if (Phone())
+            TapControl(CWin_GameMenu::BTN_PL1_SKILL + member);
+        else
+            Press(CBaseSystem::KEYCODE_1 + member);
+    }
     // What a player does who watches the field: the quarter turn that brings the first
     // member's side nearest to the nearest enemy.
     int TurnTowardTheNearestEnemy() {
@@ -233,7 +240,9 @@ public:
                                              std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "data");
+        // The pictures stay after the run, for a look: lumora-road-BUILD/N-STEP.png.
         shots_ = fs::temp_directory_path() / ("lumora-road-" + std::string(GetParam().name));
+        fs::remove_all(shots_);
         fs::create_directories(shots_);
         road = std::make_unique<Road>(GetParam(), root_ / "data");
     }
@@ -308,10 +317,7 @@ public:
 
         ASSERT_TRUE(r.StepUntil([&] { return r.Hint(BEHAVIOUR_HINT_SKILL); }, 1200)) << Joined(r.NewTrace());
         Shot("tutorial-skill");
-        if (r.Phone())
-            r.TapControl(CWin_GameMenu::BTN_PL1_SKILL);
-        else
-            r.Press(CBaseSystem::KEYCODE_1);
+        r.Skill(0);
         EXPECT_TRUE(r.StepUntil([&] { return !r.Hint(BEHAVIOUR_HINT_SKILL); }, 12));
 
         ASSERT_TRUE(r.StepUntil([&] { return r.Hint(BEHAVIOUR_HINT_MENU); }, 1200)) << Joined(r.NewTrace());
@@ -335,23 +341,34 @@ public:
         Shot("main-menu");
     }
 
-    // Stage 1 in normal mode from the stage page, turned toward each wave until its stream runs out.
+    // Stage 1 in normal mode from the stage page, played as a player who watches the field:
+    // a quarter turn toward the nearest enemy whenever the party can turn, the skill whenever
+    // its gauge is full, until the stage's stream runs out.
     void StageZero() {
         Road& r = *road;
         const long long gold = r.StoredUser().GetClick(GAME::SAVECLK_GOLD).GetInt();
         r.Tap(*r.Menu(), CWin_MainMenu::BTN_STAGE_START + 0);
         ASSERT_TRUE(r.StepUntil([&] { return r.Scene() == Def::SCENA_GAME; }));
         bool shot = false;
+        long boss = 0;
         std::vector<std::string> trace;
         for (int tick = 0; tick < 24 * 60 * 6 && !Has(trace, "clear 0"); tick++) {
             r.Step();
             for (const std::string& line : r.NewTrace()) trace.push_back(line);
             ASSERT_FALSE(Has(trace, "gameover")) << Joined(trace);
-            if (r.Mode() == CScena_Game::MODE_MAIN && tick % 12 == 0) r.Turn(r.TurnTowardTheNearestEnemy());
+            if (r.Mode() != CScena_Game::MODE_MAIN) continue;
+            const CScena_Game& game = *r.sys().m_Scena_Game;
+            const int turn = r.TurnTowardTheNearestEnemy();
+            if (turn && game.m_nActMode == CScena_Game::ACT_NONE && game.m_nCtrlStack < 0)
+                r.Turn(turn);
+            else if (r.Control().IsMaxGauge(0))
+                r.Skill(0);
             if (!shot && Count(trace, "kill ") >= 4) {
                 Shot("stage-1-battle");
                 shot = true;
             }
+            if (!boss && Has(trace, "spawn _BAZU")) boss = r.host->Tick();
+            if (boss && r.host->Tick() == boss + 96) Shot("stage-1-boss");
         }
         ASSERT_TRUE(Has(trace, "clear 0")) << Joined(trace);
         EXPECT_TRUE(Has(trace, "stage 0 normal")) << Joined(trace);
@@ -375,29 +392,34 @@ public:
         EXPECT_GE(stored.GetByte(GAME::BYTEPRM_MAX_STAGE_N), 1) << "stage 2 is open";
         EXPECT_GT(stored.GetClick(GAME::SAVECLK_GOLD).GetInt(), gold) << "the kills paid";
         EXPECT_TRUE(stored.GetFlag(EventFlag::FLAG_STAGE1_END));
+        EXPECT_TRUE(stored.GetFlag(EventFlag::FLAG_TUTORIAL_CLOSE)) << "the shop's pointer is done with";
         EXPECT_EQ(stored.GetByte(GAME::BYTEPRM_JK_COUNT), 2);
         r.NewTrace();
         Shot("main-menu-after-stage-1");
     }
 
-    // The shop: the first member's page, one shot upgrade, and back to the stage page.
+    // The shop as the main menu's pointer leads a first visit: the first member's page, one
+    // shot upgrade, and the close button back to the stage page.
     void Shop() {
         Road& r = *road;
         const long long gold = r.StoredUser().GetClick(GAME::SAVECLK_GOLD).GetInt();
+        EXPECT_TRUE(MenuRun::Shown(*r.Menu(), CWin_MainMenu::BTN_TUTORIAL)) << "a pointer at the party button";
         r.Tap(*r.Menu(), CWin_MainMenu::BTN_JK_START + 0);
         r.Step(8);
         Shot("shop");
         r.Tap(*r.Menu(), CWin_MainMenu::BTN_SHOT_PLUS);
         r.Step(8);
         Shot("shop-bought");
+        EXPECT_TRUE(MenuRun::Shown(*r.Menu(), CWin_MainMenu::BTN_TUTORIAL)) << "a pointer at the close button";
         std::vector<std::string> trace = r.NewTrace();
         EXPECT_EQ(Lines(trace, "buy "), std::vector<std::string>{"buy 0 0 2"});
         CUserData stored = r.StoredUser();
         EXPECT_EQ(stored.GetByte(GAME::BYTEPRM_PL1_SHOT_LV), 2);
-        EXPECT_LT(stored.GetClick(GAME::SAVECLK_GOLD).GetInt(), gold);
+        EXPECT_EQ(stored.GetClick(GAME::SAVECLK_GOLD).GetInt(), gold - 100);
         r.Tap(*r.Menu(), CWin_MainMenu::BTN_CLOSE);
         r.Step(8);
         EXPECT_EQ(r.Menu()->m_nPage, CWin_MainMenu::PAGE_STAGE);
+        EXPECT_FALSE(MenuRun::Shown(*r.Menu(), CWin_MainMenu::BTN_TUTORIAL)) << "the pointer has led the way";
     }
 
     // The achievements list, then its book button to the encyclopedia, a page on, and closed
@@ -560,7 +582,10 @@ public:
 };
 
 TEST_P(NewPlayerRoad, FromTheTitleToTheErase) {
-    for (auto step : {&NewPlayerRoad::Title, &NewPlayerRoad::Start, &NewPlayerRoad::Replay}) {
+    for (auto step : {&NewPlayerRoad::Title, &NewPlayerRoad::Start, &NewPlayerRoad::Tutorial,
+                      &NewPlayerRoad::Shop, &NewPlayerRoad::StageZero, &NewPlayerRoad::Achievements,
+                      &NewPlayerRoad::Help, &NewPlayerRoad::Config,
+                      &NewPlayerRoad::Erase}) {
         (this->*step)();
         if (HasFatalFailure()) return;
     }
