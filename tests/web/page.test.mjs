@@ -1,8 +1,9 @@
 // End-to-end test of the web page build in headless Chromium: the page loads
 // without console errors, ticks run at 24 a second, keys and clicks reach the
 // game through the host, the stage is letterboxed, records go to localStorage
-// (and a refused write is a failed flush), and the first load stays within
-// the page weight. Run with `make test-web` (it builds the page first).
+// (and a refused write is a failed flush), the first load stays within
+// the page weight, and a new player plays the tutorial by clicks and keys and
+// leaves it with its flag stored. Run with `make test-web` (it builds the page first).
 //
 // The page runs with "?debug": the host then prints its trace on the console
 // ("lumora: TICK KIND ARGS"), including the input it delivers, so these checks
@@ -326,7 +327,7 @@ function savedFlag(values, n) {
   return ((values[FLAG_HEADER_AT + 2 + Math.floor(n / 6)] >> (n % 6)) & 1) === 1;
 }
 
-test("a new player starts by clicks on the canvas and leaves the tutorial's introduction with its flag stored", async () => {
+test("a new player starts by clicks on the canvas, plays the tutorial and leaves it with its flag stored", async () => {
   // A page of its own, so its localStorage starts empty; the stage fills it at scale 1.
   const context = await browser.newContext({ viewport: { width: STAGE.w, height: STAGE.h } });
   try {
@@ -370,6 +371,48 @@ test("a new player starts by clicks on the canvas and leaves the tutorial's intr
     assert.equal(savedFlag(values, 4), true, "the tutorial flag");
     assert.equal(savedFlag(values, 40), true, "the bat, seen from the start");
     assert.equal(savedFlag(values, 1), false, "no party member has joined");
+
+    // The rest of the tutorial by keys, as its waves come: the party shoots the first three
+    // bats on its own; Right for the three from the right, Left for the next three; the skill
+    // at its hint; then Esc and the pause dialog's menu button.
+    const count = (pattern) => lines.slice(from).filter((l) => pattern.test(l)).length;
+    // Held for a few ticks as a finger holds it: a press that ends before the next tick is not seen.
+    const press = async (key) => {
+      await p.keyboard.down(key);
+      await p.waitForTimeout(150);
+      await p.keyboard.up(key);
+    };
+    const until = async (what, done, ms = 20000) => {
+      const end = Date.now() + ms;
+      while (!done()) {
+        if (Date.now() > end) throw new Error(`the tutorial stopped before ${what}; the trace:\n${lines.join("\n")}`);
+        await p.waitForTimeout(50);
+      }
+    };
+    await until("the first wave's end", () => count(/ kill /) >= 3 && count(/ spawn _BATT$/) >= 6);
+    await press("ArrowRight");
+    await until("the second wave's end", () => count(/ kill /) >= 6 && count(/ spawn _BATT$/) >= 9);
+    await press("ArrowLeft");
+    await until("the mirror", () => count(/ spawn _MIRT$/) >= 1);
+    // Two seconds on, every gauge is filled and the skill's hint shows: the skill, once the
+    // gauge shows full (pressed again while it is not).
+    const mirror = parseInt(lines.slice(from).find((l) => / spawn _MIRT$/.test(l)), 10);
+    const tick = () => Math.max(...lines.map((l) => / tick \d+$/.test(l) ? parseInt(l, 10) : 0));
+    await until("the skill's hint", () => tick() >= mirror + 72);
+    const skills = count(/ sound 10$/);
+    for (let i = 0; i < 10 && count(/ sound 10$/) === skills; i++) await press("Digit1");
+    await until("the mirror's end", () => count(/ kill /) >= 10);
+    await p.waitForTimeout(500);
+    const paused = lines.length;
+    await press("Escape");
+    await lineIn(lines, / pause$/, { from: paused });
+    await p.waitForTimeout(1000); // open, and past its opening's guard
+    await p.mouse.click(386, 346, { delay: 150 }); // the menu button, held a few ticks
+    await lineIn(lines, / scene 1004$/, { from: paused });
+    await lineIn(lines, / music 22$/, { from: paused });
+    await lineIn(lines, / store _pivanu_mivvelad2_0_ ok$/, { from: paused });
+    const left = decodeSave(decodeRecord(await p.evaluate((k) => localStorage.getItem(k), userKey)).savedata);
+    assert.equal(savedFlag(left, 4), true, "the tutorial flag, after the tutorial is left");
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
