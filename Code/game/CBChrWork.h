@@ -87,6 +87,19 @@ public:
     // with `follow` it keeps that offset as the actor moves.
     void BeCareful(CBChrManage& pool, int dx, int dy, int kind, int follow);
 
+    // Spawn operations of the late bosses.
+    // The turtle, `kind` 0 from the front and 1 from the right.
+    void Kame(CBChrManage& pool, int kind);
+    // Charge sparks of a laser about to fire, tied to this actor.
+    void CreateLaserInvoke(CBChrManage& pool, int vect);
+    void CreateKameLaser(CBChrManage& pool, int vect);
+    void CreateGeruko(CBChrManage& pool, int kind);
+    void CreateMajoMine(CBChrManage& pool, int n);
+    void CreateMajoLaser(CBChrManage& pool);
+    // A plasma in the enemy range, tied to the witch; null when the range is full.
+    CBChrWork* CreateMajoPlasma(CBChrManage& pool, int sense);
+    void CreateCircleInvoke(CBChrManage& pool);
+
     // Behaviour routines, named after their number.
     void Move_001(CBChrManage& pool);
     void Move_002(CBChrManage& pool);
