@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -215,12 +216,10 @@ public:
 private:
     void Note(const std::string& event) {
         script_ += std::to_string(host->Tick() + 1) + " " + event + "\n";
-        last_event_ = host->Tick() + 1;
     }
     Build build_;
     std::string script_;
     size_t seen_ = 0;
-    long last_event_ = 0;
 };
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
@@ -240,8 +239,11 @@ public:
                                              std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "data");
-        // The pictures stay after the run, for a look: lumora-road-BUILD/N-STEP.png.
-        shots_ = fs::temp_directory_path() / ("lumora-road-" + std::string(GetParam().name));
+        // The pictures stay after the run, for a look: lumora-road-BUILD/N-STEP.png, a folder
+        // of its own for each blitter path, as ctest runs both at once.
+        const char* blitter = std::getenv("LUMORA_BLIT_PATH");
+        shots_ = fs::temp_directory_path() / ("lumora-road-" + std::string(GetParam().name) +
+                                              (blitter && *blitter ? "-" + std::string(blitter) : ""));
         fs::remove_all(shots_);
         fs::create_directories(shots_);
         road = std::make_unique<Road>(GetParam(), root_ / "data");
