@@ -598,6 +598,7 @@ const Build kBuilds[] = {
     {pf::Mode::Web,     "web",     "ja", "WebJa"},
     {pf::Mode::Android, "android", "en", "AndroidEn"},
     {pf::Mode::Android, "android", "ja", "AndroidJa"},
+    {pf::Mode::IPhone,  "iphone",  "en", "IPhoneEn"},
 };
 
 INSTANTIATE_TEST_SUITE_P(WebAndPhone, NewPlayerRoad, ::testing::ValuesIn(kBuilds),
