@@ -13,32 +13,11 @@
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
 #include "table/CEnemyTable.h"
+#include "Code/table/StageDesign.h"
 
 namespace {
 
 using T = CEnemyTable;
-
-struct Counts {
-    int values, commands, waits, items, normal, hard;
-    bool operator==(const Counts&) const = default;
-};
-// What the stage design gives for each stream; the tutorial's spawns are not counted.
-const Counts EXPECTED[T::STREAM_COUNT] = {
-    // values commands waits items normal hard
-    {249, 92,  10, 7,  41,  67},
-    {332, 122, 9,  8,  77,  96},
-    {484, 168, 6,  9,  140, 147},
-    {587, 203, 6,  8,  175, 182},
-    {511, 174, 5,  9,  94,  158},
-    {562, 182, 4,  9,  90,  165},
-    {376, 123, 3,  9,  68,  105},
-    {614, 192, 4,  10, 129, 170},
-    {545, 167, 8,  10, 90,  147},
-    {552, 165, 5,  11, 110, 145},
-    {714, 196, 4,  11, 128, 178},
-    {27,  12,  2,  4,  2,   3},
-    {57,  26,  4,  0,  -1,  -1},
-};
 
 struct Command {
     int code;
@@ -65,7 +44,7 @@ std::vector<Command> Commands(int stream) {
 
 TEST(StageData, EachStreamHoldsTheCountsOfItsDesign) {
     for (int stream = 0; stream < T::STREAM_COUNT; stream++) {
-        Counts got{static_cast<int>(T::DATA[stream].size()), 0, 0, 0, 0, 0};
+        StageCounts got{static_cast<int>(T::DATA[stream].size()), 0, 0, 0, 0, 0};
         for (const Command& c : Commands(stream)) {
             got.commands++;
             got.waits += c.code == T::_WAIT;
@@ -76,7 +55,7 @@ TEST(StageData, EachStreamHoldsTheCountsOfItsDesign) {
             }
         }
         if (stream == GAME::TUTORIAL_STAGE) got.normal = got.hard = -1;
-        EXPECT_EQ(got, EXPECTED[stream]) << "stream " << stream << ": " << got.values << " " << got.commands << " "
+        EXPECT_EQ(got, STAGE_DESIGN[stream]) << "stream " << stream << ": " << got.values << " " << got.commands << " "
                                          << got.waits << " " << got.items << " " << got.normal << " " << got.hard;
     }
 }
@@ -198,9 +177,9 @@ TEST_F(StageRun, EveryStageRunsToItsClearWithTheSpawnsOfItsDifficulty) {
             sys().m_nGameEndMode = GAME::ENDMODE_NONE;
             m_aAlive.clear();
             const auto spawns = RunStage(stage, hard);
-            EXPECT_EQ(static_cast<int>(spawns.size()), hard ? EXPECTED[stage].hard : EXPECTED[stage].normal)
+            EXPECT_EQ(static_cast<int>(spawns.size()), hard ? STAGE_DESIGN[stage].hard : STAGE_DESIGN[stage].normal)
                 << "stage " << stage << (hard ? " hard" : " normal");
-            EXPECT_EQ(m_nWave, EXPECTED[stage].waits) << stage;
+            EXPECT_EQ(m_nWave, STAGE_DESIGN[stage].waits) << stage;
             if (stage < GAME::MAX_STAGE - 1) EXPECT_EQ(T::GetStage(), stage + 1);
             else EXPECT_EQ(sys().m_nGameEndMode, GAME::ENDMODE_ENDING);
         }

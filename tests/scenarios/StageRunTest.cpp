@@ -1,6 +1,6 @@
-// The late stages played through from --play by a party at its best, stored as a record
-// through the save codec: each reaches its clear line, and its bosses came and were shot down.
-// Nobody touches the controls.
+// Every stage played through from --play by a party at its best, stored as a record
+// through the save codec: each reaches its clear line with the spawns of its design, and
+// the late stages' bosses came and were shot down. Nobody touches the controls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "Code/CoreFixture.h"
 #include "Code/base/RecordTestKit.h"
+#include "Code/table/StageDesign.h"
 #include "EventFlag.h"
 #include "GAME.h"
 #include "game/CUserData.h"
@@ -24,16 +25,18 @@ struct StageCase {
 
 std::string Name(const StageCase& c) { return "stage" + std::to_string(c.stage) + (c.hard ? "hard" : "normal"); }
 
-class LateStageRun : public CoreFixture, public ::testing::WithParamInterface<StageCase> {
+class StageRun : public CoreFixture, public ::testing::WithParamInterface<StageCase> {
 protected:
-    // Four members and the vehicle at level 9, the tutorial done.
+    // Four members and the vehicle at level 9, the tutorial and the story events seen.
     void StoreStrongRecord() {
         MemoryPlatform mp;
         CUserData user;
         user.SetFileNo(0);
         user.SetByte(GAME::BYTEPRM_JK_COUNT, GAME::MAX_JK);
         for (int i = GAME::BYTEPRM_PL1_SHOT_LV; i <= GAME::BYTEPRM_UPG_GOLD; ++i) user.SetByte(i, GAME::MAX_JK_LV);
-        user.SetFlag(EventFlag::FLAG_TUTORIAL);
+        for (int flag : {EventFlag::FLAG_TUTORIAL, EventFlag::FLAG_STAGE1_END, EventFlag::FLAG_STAGE3_END,
+                         EventFlag::FLAG_STAGE6_END})
+            user.SetFlag(flag);
         ASSERT_TRUE(user.SaveCookie());
         memory.records = mp.storage.records;
     }
@@ -54,7 +57,7 @@ protected:
     }
 };
 
-TEST_P(LateStageRun, ReachesItsClearLineWithItsBossesShotDown) {
+TEST_P(StageRun, ReachesItsClearLineWithItsBossesShotDown) {
     const StageCase& c = GetParam();
     StoreStrongRecord();
     Start(pf::Mode::Web, 450, 800, 1, lumora::PlayStart{c.stage, c.hard});
@@ -70,6 +73,12 @@ TEST_P(LateStageRun, ReachesItsClearLineWithItsBossesShotDown) {
     EXPECT_FALSE(Has("gameover")) << Name(c);
     EXPECT_TRUE(Has(std::string("stage ") + std::to_string(c.stage) + (c.hard ? " hard" : " normal")));
     const auto spawns = Starting("spawn ");
+    // The next stage starts on the clear line's tick, so its spawns are not counted.
+    const auto stream = Starting("");
+    const long before = std::count_if(stream.begin(), std::find(stream.begin(), stream.end(), clear),
+                                      [](const std::string& l) { return l.rfind("spawn ", 0) == 0; });
+    EXPECT_EQ(static_cast<int>(before), c.hard ? STAGE_DESIGN[c.stage].hard : STAGE_DESIGN[c.stage].normal)
+        << Name(c) << ": the spawns before the clear line";
     for (const std::string& boss : c.spawns)
         EXPECT_NE(std::find(spawns.begin(), spawns.end(), "spawn " + boss), spawns.end()) << Name(c) << " " << boss;
     const auto kills = Starting("kill ");
@@ -82,8 +91,16 @@ TEST_P(LateStageRun, ReachesItsClearLineWithItsBossesShotDown) {
 
 // Stat rows: turtle 31, gel 35, monkey ball 53, witch 37, demon 42, Hevens Door 44.
 INSTANTIATE_TEST_SUITE_P(
-    Stages, LateStageRun,
+    Stages, StageRun,
     ::testing::Values(
+        StageCase{0,  false, {}, {}}, StageCase{0,  true,  {}, {}},
+        StageCase{1,  false, {}, {}}, StageCase{1,  true,  {}, {}},
+        StageCase{2,  false, {}, {}}, StageCase{2,  true,  {}, {}},
+        StageCase{3,  false, {}, {}}, StageCase{3,  true,  {}, {}},
+        StageCase{4,  false, {}, {}}, StageCase{4,  true,  {}, {}},
+        StageCase{5,  false, {}, {}}, StageCase{5,  true,  {}, {}},
+        StageCase{6,  false, {}, {}}, StageCase{6,  true,  {}, {}},
+        StageCase{7,  false, {}, {}}, StageCase{7,  true,  {}, {}},
         StageCase{8,  false, {"_KAME"},                              {31}},
         StageCase{8,  true,  {"_KAME", "_HAKM", "_HVNS"},            {31}},
         StageCase{9,  false, {"_GERU"},                              {35}},
