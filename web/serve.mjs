@@ -17,7 +17,10 @@ const TYPES = {
   ".css": "text/css; charset=utf-8",
   ".png": "image/png",
   ".ico": "image/x-icon",
+  ".txt": "text/plain; charset=utf-8",
 };
+// Of the text files only the notices that travel with the page: the build folder holds others (CMake's).
+const TEXTS = new Set(["VL-Gothic-COPYRIGHT.txt"]);
 const COMPRESSED = new Set([".html", ".js", ".wasm", ".css"]);
 
 // `onServed(name, bytes, encoding)`, when given, hears of every file sent and its size on the wire.
@@ -30,6 +33,7 @@ export function serve(folder, port = 8080, host = "127.0.0.1", onServed = null) 
     const type = TYPES[extname(name)];
     if (req.method !== "GET" && req.method !== "HEAD") return answer(res, 405, "method not allowed");
     if (!/^[A-Za-z0-9_-][A-Za-z0-9_.-]*$/.test(name) || !type) return answer(res, 404, "not found");
+    if (extname(name) === ".txt" && !TEXTS.has(name)) return answer(res, 404, "not found");
     const file = join(root, name);
     let info;
     try {

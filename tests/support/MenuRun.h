@@ -97,13 +97,13 @@ public:
     }
 
     // The user record as storage holds it now, decoded by a record of its own.
-    CUserData StoredUser() {
+    static CUserData StoredUser() {
         CUserData user;
         user.SetFileNo(0);
         user.LoadCookie();
         return user;
     }
-    CConfigData StoredConfig() {
+    static CConfigData StoredConfig() {
         CConfigData config;
         config.LoadCookie();
         return config;

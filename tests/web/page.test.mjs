@@ -1,8 +1,9 @@
 // End-to-end test of the web page build in headless Chromium: the page loads
 // without console errors, ticks run at 24 a second, keys and clicks reach the
 // game through the host, the stage is letterboxed, records go to localStorage
-// (and a refused write is a failed flush), and the first load stays within
-// the page weight. Run with `make test-web` (it builds the page first).
+// (and a refused write is a failed flush), the first load stays within
+// the page weight, and a new player plays the tutorial by clicks and keys and
+// leaves it with its flag stored. Run with `make test-web` (it builds the page first).
 //
 // The page runs with "?debug": the host then prints its trace on the console
 // ("lumora: TICK KIND ARGS"), including the input it delivers, so these checks
@@ -316,6 +317,114 @@ test("a record the game writes lands in localStorage and decodes with the code t
     const stored = decodeRecord(await page.evaluate((k) => localStorage.getItem(k), `lumora-tovari/${name}`));
     assert.ok(stored && decodeSave(stored.savedata), `record ${name}`);
   }
+});
+
+// The user record's saved flags: after the version, the play time, the counters, the small
+// values and the gold numbers comes the flag header 1234 (two symbols), then six flags a value.
+const FLAG_HEADER_AT = 1 + 4 + 5 * 4 + 20 + 2 * 6 * 2;
+function savedFlag(values, n) {
+  assert.deepEqual(values.slice(FLAG_HEADER_AT, FLAG_HEADER_AT + 2), [1234 % 64, 1234 >> 6], "the flag header");
+  return ((values[FLAG_HEADER_AT + 2 + Math.floor(n / 6)] >> (n % 6)) & 1) === 1;
+}
+
+test("a new player starts by clicks on the canvas, plays the tutorial and leaves it with its flag stored", async () => {
+  // A page of its own, so its localStorage starts empty; the stage fills it at scale 1.
+  const context = await browser.newContext({ viewport: { width: STAGE.w, height: STAGE.h } });
+  try {
+    const p = await context.newPage();
+    const lines = [];
+    const errors = [];
+    collectTrace(p, lines);
+    p.on("pageerror", (e) => errors.push(String(e)));
+    p.on("console", (m) => m.type() === "error" && errors.push(m.text()));
+    await p.goto(`${base}/?debug&seed=1`);
+    await lineIn(lines, /^\d+ scene 1000$/, { ms: 15000 });
+    await lineIn(lines, /^\d+ tick 72$/, { ms: 5000 }); // out of the title's fade
+    const userKey = "lumora-tovari/_pivanu_mivvelad2_0_";
+    assert.equal(await p.evaluate((k) => localStorage.getItem(k), userKey), null, "nothing stored before a start");
+
+    // The title's start button; a first player goes through the main menu into the tutorial.
+    await p.mouse.click(337, 192);
+    await lineIn(lines, /^\d+ scene 1004$/);
+    await lineIn(lines, /^\d+ stage 12 normal$/);
+    await lineIn(lines, /^\d+ window CWin_Event open$/, { ms: 10000 });
+    // The introduction's picture shows on the canvas: its sky, where the battle field's dark green was.
+    const sky = await p.waitForFunction(() => {
+      const g = document.getElementById("stage").getContext("2d");
+      const [r, gr, b] = g.getImageData(150, 130, 1, 1).data;
+      return b > 200 && r < 180 && gr > 150 ? [r, gr, b] : null;
+    }, null, { timeout: 5000 });
+    assert.ok(await sky.jsonValue());
+
+    // Clicks through its text board until it ends; its end is stored at once.
+    const from = lines.length;
+    for (let i = 0; i < 20 && !lines.slice(from).some((l) => / window CWin_Event close$/.test(l)); i++) {
+      await p.mouse.click(292, 300);
+      await p.waitForTimeout(500);
+    }
+    await lineIn(lines, / window CWin_Event close$/, { from });
+    await lineIn(lines, / store _pivanu_mivvelad2_0_ ok$/, { from });
+    const fields = decodeRecord(await p.evaluate((k) => localStorage.getItem(k), userKey));
+    assert.ok(fields, "the user record is in localStorage");
+    const values = decodeSave(fields.savedata);
+    assert.ok(values, `save text: ${fields.savedata}`);
+    assert.equal(savedFlag(values, 4), true, "the tutorial flag");
+    assert.equal(savedFlag(values, 40), true, "the bat, seen from the start");
+    assert.equal(savedFlag(values, 1), false, "no party member has joined");
+
+    // The rest of the tutorial by keys, as its waves come: the party shoots the first three
+    // bats on its own; Right for the three from the right, Left for the next three; the skill
+    // at its hint; then Esc and the pause dialog's menu button.
+    const count = (pattern) => lines.slice(from).filter((l) => pattern.test(l)).length;
+    // Held for a few ticks as a finger holds it: a press that ends before the next tick is not seen.
+    const press = async (key) => {
+      await p.keyboard.down(key);
+      await p.waitForTimeout(150);
+      await p.keyboard.up(key);
+    };
+    const until = async (what, done, ms = 20000) => {
+      const end = Date.now() + ms;
+      while (!done()) {
+        if (Date.now() > end) throw new Error(`the tutorial stopped before ${what}; the trace:\n${lines.join("\n")}`);
+        await p.waitForTimeout(50);
+      }
+    };
+    await until("the first wave's end", () => count(/ kill /) >= 3 && count(/ spawn _BATT$/) >= 6);
+    await press("ArrowRight");
+    await until("the second wave's end", () => count(/ kill /) >= 6 && count(/ spawn _BATT$/) >= 9);
+    await press("ArrowLeft");
+    await until("the mirror", () => count(/ spawn _MIRT$/) >= 1);
+    // Two seconds on, every gauge is filled and the skill's hint shows: the skill, once the
+    // gauge shows full (pressed again while it is not).
+    const mirror = parseInt(lines.slice(from).find((l) => / spawn _MIRT$/.test(l)), 10);
+    const tick = () => Math.max(...lines.map((l) => / tick \d+$/.test(l) ? parseInt(l, 10) : 0));
+    await until("the skill's hint", () => tick() >= mirror + 72);
+    const skills = count(/ sound 10$/);
+    for (let i = 0; i < 10 && count(/ sound 10$/) === skills; i++) await press("Digit1");
+    await until("the mirror's end", () => count(/ kill /) >= 10);
+    await p.waitForTimeout(500);
+    const paused = lines.length;
+    await press("Escape");
+    await lineIn(lines, / pause$/, { from: paused });
+    await p.waitForTimeout(1000); // open, and past its opening's guard
+    await p.mouse.click(386, 346, { delay: 150 }); // the menu button, held a few ticks
+    await lineIn(lines, / scene 1004$/, { from: paused });
+    await lineIn(lines, / music 22$/, { from: paused });
+    await lineIn(lines, / store _pivanu_mivvelad2_0_ ok$/, { from: paused });
+    const left = decodeSave(decodeRecord(await p.evaluate((k) => localStorage.getItem(k), userKey)).savedata);
+    assert.equal(savedFlag(left, 4), true, "the tutorial flag, after the tutorial is left");
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test("the font's notice is served beside the page", async () => {
+  const res = await fetch(`${base}/VL-Gothic-COPYRIGHT.txt`);
+  assert.equal(res.status, 200);
+  assert.match(await res.text(), /VLGothic/);
+  // The build's other text files stay out of reach.
+  assert.equal((await fetch(`${base}/CMakeCache.txt`)).status, 404);
 });
 
 test("no console errors", () => {
