@@ -114,6 +114,7 @@ bool Main::Frame(double x, double y) {
     SetDispTopChar();
     FrameFade();
     FrameAdvert();
+    if (m_Key) m_Key->Frame();
     CountMain();
     return GetFlag(Def::SYS_DRAW_CREDIT);
 }

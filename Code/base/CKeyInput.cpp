@@ -18,32 +18,37 @@ void CKeyInput::Add(int code) {
 void CKeyInput::KeyDown(int code) {
     int i = Find(code);
     // A held key's repeats change nothing; only a key that is up becomes fresh.
-    if (i >= 0 && m_aBuffer[i] == CON_NONE) m_aBuffer[i] = CON_DOWN;
+    if (i >= 0 && (m_aBuffer[i] == CON_NONE || m_aBuffer[i] == CON_UPPED)) m_aBuffer[i] = CON_DOWN;
     if (m_nAnyKey == CON_NONE) m_nAnyKey = CON_DOWN;
 }
 
 void CKeyInput::KeyUp(int code) {
     int i = Find(code);
-    if (i >= 0) m_aBuffer[i] = CON_NONE;
+    if (i >= 0) m_aBuffer[i] = m_aBuffer[i] == CON_DOWN ? CON_UPPED : CON_NONE;
+}
+
+void CKeyInput::Frame() {
+    for (int& state : m_aBuffer)
+        if (state == CON_UPPED) state = CON_NONE;
 }
 
 bool CKeyInput::IsDown(int code) {
     int i = Find(code);
-    if (i < 0 || m_aBuffer[i] != CON_DOWN) return false;
+    if (i < 0 || (m_aBuffer[i] != CON_DOWN && m_aBuffer[i] != CON_UPPED)) return false;
     DefLib::SetLastCtrl_Key();
     return true;
 }
 
 bool CKeyInput::IsDowned(int code) {
     int i = Find(code);
-    if (i < 0 || (m_aBuffer[i] != CON_DOWN && m_aBuffer[i] != CON_DOWNED)) return false;
+    if (i < 0 || m_aBuffer[i] == CON_NONE || m_aBuffer[i] == CON_USED) return false;
     DefLib::SetLastCtrl_Key();
     return true;
 }
 
 void CKeyInput::Used(int code) {
     int i = Find(code);
-    if (i >= 0) m_aBuffer[i] = CON_DOWNED;
+    if (i >= 0) m_aBuffer[i] = m_aBuffer[i] == CON_UPPED ? CON_NONE : CON_DOWNED;
 }
 
 void CKeyInput::ClearKey(int code) {
@@ -52,8 +57,8 @@ void CKeyInput::ClearKey(int code) {
 }
 
 void CKeyInput::AllUsed() {
-    for (int& state : m_aBuffer)
-        if (state != CON_NONE) state = CON_USED;
+    // A released key has nothing left to hide.
+    for (int& state : m_aBuffer) state = state == CON_NONE || state == CON_UPPED ? CON_NONE : CON_USED;
     m_nAnyKey = CON_NONE;
 }
 
@@ -70,8 +75,8 @@ bool CKeyInput::IsAnyKey() {
 
 int CKeyInput::IsKeyDownAll() {
     for (int i = 0; i < m_nCount; i++) {
-        if (m_aBuffer[i] == CON_DOWN) {
-            m_aBuffer[i] = CON_DOWNED;
+        if (m_aBuffer[i] == CON_DOWN || m_aBuffer[i] == CON_UPPED) {
+            m_aBuffer[i] = m_aBuffer[i] == CON_UPPED ? CON_NONE : CON_DOWNED;
             return m_aCode[i];
         }
     }

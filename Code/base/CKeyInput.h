@@ -8,6 +8,9 @@ public:
     static constexpr int CON_DOWN = 1;    // a fresh press, not yet consumed
     static constexpr int CON_DOWNED = 2;  // held, consumed
     static constexpr int CON_USED = 3;    // held, hidden until released
+    // A fresh press already released before any tick looked at it: it still counts as a
+    // press for the rest of the tick it is first seen in, so a quick tap is never lost.
+    static constexpr int CON_UPPED = 4;
 
     // Registers a code; a code already registered is ignored.
     void Add(int code);
@@ -24,7 +27,8 @@ public:
     bool IsAnyKey();
     // The first registered code with a fresh press, consumed; -1 when none.
     int IsKeyDownAll();
-    void Frame() {}
+    // The end of a tick: a released press nobody took is gone.
+    void Frame();
 
     int GetCount() const { return m_nCount; }
     const std::vector<int>& GetCodes() const { return m_aCode; }

@@ -75,6 +75,31 @@ TEST_F(KeyTableTest, UsedKeysWaitForTheirRelease) {
     EXPECT_TRUE(DefLib::IsKeyDown(K::KEYCODE_ESC));
 }
 
+// A key pressed and released between two ticks is still a press on the next tick, once.
+TEST_F(KeyTableTest, AQuickTapBetweenTicksIsSeenOnTheNextTick) {
+    Start(pf::Mode::Web);
+    Tick();
+    KeyDown(K::KEYCODE_LEFT);
+    KeyUp(K::KEYCODE_LEFT);
+    EXPECT_TRUE(DefLib::IsKeyDown(K::KEYCODE_LEFT));
+    DefLib::SetKeyUsed(K::KEYCODE_LEFT);
+    EXPECT_FALSE(DefLib::IsKeyDown(K::KEYCODE_LEFT));
+    EXPECT_FALSE(sys().m_Key->IsDowned(K::KEYCODE_LEFT)) << "taken, and up";
+
+    // Not taken by anyone: gone at the end of the tick.
+    KeyDown(K::KEYCODE_RIGHT);
+    KeyUp(K::KEYCODE_RIGHT);
+    Tick();
+    EXPECT_FALSE(DefLib::IsKeyDown(K::KEYCODE_RIGHT));
+
+    // Pressed again before the tick: fresh again.
+    KeyDown(K::KEYCODE_LEFT);
+    KeyUp(K::KEYCODE_LEFT);
+    KeyDown(K::KEYCODE_LEFT);
+    EXPECT_EQ(DefLib::IsKeyDownAll(), K::KEYCODE_LEFT);
+    EXPECT_TRUE(sys().m_Key->IsDowned(K::KEYCODE_LEFT)) << "held";
+}
+
 TEST(CKeyInput, StatesOfOneKey) {
     CKeyInput keys;
     keys.Add(K::KEYCODE_LEFT);
