@@ -22,9 +22,12 @@ namespace fs = std::filesystem;
 // One data folder for the whole run, in memory where the system has a place for it; gone at exit.
 struct DataFolder {
     DataFolder() {
+        const std::string name = "lumora-fuzz-" + std::to_string(::getpid());
+        // /dev/shm can be missing or not ours to write (a container, a chroot): then the temporary folder.
         std::error_code ec;
-        fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        path = base / ("lumora-fuzz-" + std::to_string(::getpid()));
+        path = fs::path("/dev/shm") / name;
+        if (fs::create_directories(path, ec) || fs::is_directory(path, ec)) return;
+        path = fs::temp_directory_path() / name;
         fs::create_directories(path);
     }
     ~DataFolder() {
