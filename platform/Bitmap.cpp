@@ -444,58 +444,50 @@ __attribute__((target("avx2"))) inline __m256i Weigh16Wide(__m256i px16) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-// Additive rows eight pixels at a time, as BlendRowSimd<Add> does them four at
-// a time; the whole blit in one call, as a call a row costs as much as the row.
-__attribute__((target("avx2"))) void AddRowsWide(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n,
-                                                 int rows) {
-    const __m256i zero = _mm256_setzero_si256(), alpha = _mm256_set1_epi32(int(0xFF000000u));
-    for (int y = 0; y < rows; ++y, d += dw, s += sw) {
+// What eight source pixels add to an opaque destination: round(c * a / 255)
+// per channel, or the pixels themselves where they are premultiplied already.
+// (An alpha of 255 makes the sum saturate to 255 in the alpha byte too.)
+template <bool Premultiplied>
+__attribute__((target("avx2"))) inline __m256i AddendWide(__m256i sv, __m256i alpha) {
+    if (Premultiplied || _mm256_testc_si256(sv, alpha)) return sv;  // all opaque: round(c * 255 / 255) is c
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(Weigh16Wide(_mm256_unpacklo_epi8(sv, zero)),
+                               Weigh16Wide(_mm256_unpackhi_epi8(sv, zero)));
+}
+
+// Additive rows eight pixels at a time, the whole blit in one call (as a call a
+// row costs as much as the row). `s` is straight; `from` is what is added: `s`
+// itself, or its premultiplied pixels, `sw` apart as well. A group with a
+// see-through destination pixel takes the portable formulas on `s`.
+template <bool Premultiplied>
+__attribute__((target("avx2"))) void AddRowsWide(uint32_t* d, size_t dw, const uint32_t* s, const uint32_t* from,
+                                                 size_t sw, int n, int rows) {
+    const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+    for (int y = 0; y < rows; ++y, d += dw, s += sw, from += sw) {
         int i = 0;
         for (; i + 8 <= n; i += 8) {
-            __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
             if (_mm256_testz_si256(sv, alpha)) continue;  // all eight transparent: nothing to add
             __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
             if (!_mm256_testc_si256(dv, alpha)) {
                 BlendRowPortable<Blend::Add>(d + i, s + i, 8);
                 continue;
             }
-            __m256i k = sv;  // all eight opaque: round(s * 255 / 255) is s itself
-            if (!_mm256_testc_si256(sv, alpha))
-                k = _mm256_packus_epi16(Weigh16Wide(_mm256_unpacklo_epi8(sv, zero)),
-                                        Weigh16Wide(_mm256_unpackhi_epi8(sv, zero)));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(_mm256_adds_epu8(dv, k), alpha));
-        }
-        if (i < n) BlendRowSimd<Blend::Add>(d + i, s + i, n - i);
-    }
-}
-
-// AddPremultipliedRowSimd eight pixels at a time, the whole blit in one call.
-__attribute__((target("avx2"))) void AddPremultipliedRowsWide(uint32_t* d, size_t dw, const uint32_t* s,
-                                                              const uint32_t* p, size_t sw, int n, int rows) {
-    const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
-    for (int y = 0; y < rows; ++y, d += dw, s += sw, p += sw) {
-        int i = 0;
-        for (; i + 8 <= n; i += 8) {
-            __m256i pv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-            if (_mm256_testz_si256(pv, alpha)) continue;  // all eight transparent
-            __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-            if (!_mm256_testc_si256(dv, alpha)) {
-                BlendRowPortable<Blend::Add>(d + i, s + i, 8);
-                continue;
-            }
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_adds_epu8(dv, pv));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                                _mm256_adds_epu8(dv, AddendWide<Premultiplied>(sv, alpha)));
         }
         if (i == n) continue;
         // The last one to seven pixels through a mask; lanes past the row read as 0.
         __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        __m256i pv = _mm256_maskload_epi32(reinterpret_cast<const int*>(p + i), mask);
-        if (_mm256_testz_si256(pv, alpha)) continue;
+        __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(from + i), mask);
+        if (_mm256_testz_si256(sv, alpha)) continue;
         __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
         if (!_mm256_testc_si256(_mm256_or_si256(dv, _mm256_andnot_si256(mask, alpha)), alpha)) {
             BlendRowPortable<Blend::Add>(d + i, s + i, n - i);
             continue;
         }
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask, _mm256_adds_epu8(dv, pv));
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask,
+                               _mm256_adds_epu8(dv, AddendWide<Premultiplied>(sv, alpha)));
     }
 }
 #pragma GCC diagnostic pop
@@ -523,7 +515,7 @@ void BlendRows(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n, int 
 #if LUMORA_BLIT_WIDE
     if constexpr (B == Blend::Add)
         if (g_path == BlitPath::Wide) {
-            return AddRowsWide(d, dw, s, sw, n, rows);
+            return AddRowsWide<false>(d, dw, s, s, sw, n, rows);
         }
 #endif
 #if LUMORA_BLIT_SIMD
@@ -541,7 +533,7 @@ void BlendRows(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n, int 
 void AddRows(uint32_t* d, size_t dw, const uint32_t* s, const uint32_t* p, size_t sw, int n, int rows) {
     if (!p || !UseSimd()) return BlendRows<Blend::Add>(d, dw, s, sw, n, rows);
 #if LUMORA_BLIT_WIDE
-    if (g_path == BlitPath::Wide) return AddPremultipliedRowsWide(d, dw, s, p, sw, n, rows);
+    if (g_path == BlitPath::Wide) return AddRowsWide<true>(d, dw, s, p, sw, n, rows);
 #endif
 #if LUMORA_BLIT_SIMD
     for (int y = 0; y < rows; ++y) AddPremultipliedRowSimd(d + y * dw, s + y * sw, p + y * sw, n);
