@@ -228,6 +228,19 @@ Bitmap::Bitmap(int width, int height, uint32_t fill)
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
 }
 
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this == &other) return *this;
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::move(other.pixels_);
+    other.pixels_.clear();
+    version_ = other.version_;
+    premultiplied_ = std::move(other.premultiplied_);
+    other.premultiplied_ = PremultipliedCopy();
+    other.Changed();
+    return *this;
+}
+
 uint32_t Bitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     return pixels_[size_t(y) * width_ + x];

@@ -22,6 +22,7 @@
 // on premultiplied pixels between source pixel centres (weights in 1/256 steps),
 // clamped at the edges, so whole-pixel moves at scale 1 change nothing.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace pf {
@@ -59,6 +60,11 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, uint32_t fill = 0x00000000);
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    // A moved-from bitmap is left empty (0 x 0), never with a size and no pixels.
+    Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
+    Bitmap& operator=(Bitmap&& other) noexcept;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -91,6 +97,8 @@ private:
     // Premultiplied pixels for additive draws, made once a bitmap is drawn
     // additively a second time unchanged (one rewritten before every draw never
     // pays for it) and dropped by any change. A copied bitmap starts without.
+    // Being made on a draw, it is why one bitmap is not drawn from by two
+    // threads at once.
     struct PremultipliedCopy {
         std::vector<uint32_t> pixels;
         uint64_t version = 0;  // of the owner's pixels that `draws` and `pixels` belong to
