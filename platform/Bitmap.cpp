@@ -586,6 +586,16 @@ uint32_t* ScratchRow(int n) {
     return row.data();
 }
 
+// Debug builds check that premultiplied pixels `p` still match the source's
+// `n` pixels from `at`: a write through a pointer taken before they were made
+// would leave them stale.
+void CheckPremultiplied([[maybe_unused]] const Bitmap& src, [[maybe_unused]] const uint32_t* p,
+                        [[maybe_unused]] size_t at, [[maybe_unused]] int n) {
+#ifndef NDEBUG
+    for (int i = 0; p && i < n; ++i) assert(p[at + i] == Premultiply(src.Pixels()[at + i]));
+#endif
+}
+
 // Scale 1, whole-pixel translation: the pattern blits of every frame.
 // An additive one reads the source's premultiplied pixels, where `premultiplied`
 // gives them.
@@ -598,14 +608,7 @@ void BlitOne(uint32_t* dst, int dw, const Bitmap& src, int ox, int oy, const Rec
     uint32_t* d = dst + size_t(r.y) * dw + r.x;
     if constexpr (B == Blend::Add) {
         const uint32_t* p = UseSimd() ? premultiplied() : nullptr;
-#ifndef NDEBUG
-        // A write through a pointer taken before the copy was made would leave it stale.
-        for (int y = 0; p && y < r.h; ++y)
-            for (int x = 0; x < r.w; ++x) {
-                size_t at = from + size_t(y) * src.Width() + x;
-                assert(p[at] == Premultiply(src.Pixels()[at]));
-            }
-#endif
+        for (int y = 0; p && y < r.h; ++y) CheckPremultiplied(src, p, from + size_t(y) * src.Width(), r.w);
         return AddRows(d, size_t(dw), src.Pixels() + from, p ? p + from : nullptr, size_t(src.Width()), r.w, r.h);
     }
     BlendRows<B>(d, size_t(dw), src.Pixels() + from, size_t(src.Width()), r.w, r.h);

@@ -138,27 +138,32 @@ Bitmap Destination(int w, int h, int seeThroughEvery) {
 
 // A bitmap drawn additively again and again unchanged is drawn from a
 // premultiplied copy on the vector paths: its pixels must stay the portable ones,
-// over every row length (every tail of the eight-pixel groups) and clip.
+// over every row length (every tail of the eight-pixel groups) and clip, at
+// scale 1, mirrored and scaled.
 TEST_F(BlitPathTest, RepeatedAdditiveDrawsGiveThePortablePixels) {
     if (!pf::SimdBuilt()) GTEST_SKIP() << "no vector path in this build";
     const Bitmap src = Runs(45, 9, 3);
+    const Matrix placements[] = {{1, 1, -1, 0}, {-1, 1, 46, 2}, {1, -1, 3, 12}, {3, 3, -2, 1}, {-2, 2, 70, 0}};
     for (BlitPath path : {BlitPath::Simd, BlitPath::Wide}) {
         pf::SetBlitPath(path);
         if (pf::CurrentBlitPath() != path) continue;
-        for (int seeThroughEvery : {0, 7, 61})
-            for (int width = 1; width <= 19; ++width) {
-                const pf::Rect clip{4, 0, width, 40};
-                Bitmap portable = Destination(60, 40, seeThroughEvery), vector = portable;
-                for (int draw = 0; draw < 3; ++draw) {
-                    const Matrix m{1, 1, double(draw * 2 - 1), double(draw * 5)};
-                    pf::SetBlitPath(BlitPath::Portable);
-                    portable.Draw(src, m, {}, Blend::Add, &clip);
-                    pf::SetBlitPath(path);
-                    vector.Draw(src, m, {}, Blend::Add, &clip);
+        for (const Matrix& placed : placements)
+            for (int seeThroughEvery : {0, 7, 61})
+                for (int width = 1; width <= 19; ++width) {
+                    const pf::Rect clip{4, 0, width, 40};
+                    Bitmap portable = Destination(60, 40, seeThroughEvery), vector = portable;
+                    for (int draw = 0; draw < 3; ++draw) {
+                        Matrix m = placed;
+                        m.tx += draw * 2, m.ty += draw * 5;
+                        pf::SetBlitPath(BlitPath::Portable);
+                        portable.Draw(src, m, {}, Blend::Add, &clip);
+                        pf::SetBlitPath(path);
+                        vector.Draw(src, m, {}, Blend::Add, &clip);
+                    }
+                    EXPECT_EQ(Where(portable, vector), "")
+                        << "scale " << placed.sx << " x " << placed.sy << ", width " << width
+                        << ", see-through every " << seeThroughEvery << (path == BlitPath::Wide ? " (wide)" : "");
                 }
-                EXPECT_EQ(Where(portable, vector), "") << "width " << width << ", see-through every "
-                                                       << seeThroughEvery << (path == BlitPath::Wide ? " (wide)" : "");
-            }
     }
 }
 
