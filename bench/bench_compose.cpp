@@ -88,9 +88,10 @@ struct Case {
 
 // The fastest of `runs` timings of `repeat` calls, in microseconds a call, for
 // both sides taken in turns: on a busy machine the fastest run is the one least
-// disturbed, and taking turns gives both sides the same machine.
+// disturbed (many short runs, so some fall between other work's bursts), and
+// taking turns gives both sides the same machine.
 void Time(const std::function<void()>& a, const std::function<void()>& b, double& ta, double& tb) {
-    constexpr int kRuns = 25, kRepeat = 30;
+    constexpr int kRuns = 80, kRepeat = 10;
     auto once = [](const std::function<void()>& f) {
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kRepeat; ++i) f();

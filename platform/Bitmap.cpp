@@ -1,6 +1,7 @@
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -41,6 +42,12 @@ inline uint32_t Div255(uint32_t x) { return (x + 127) / 255; }
 
 inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
     return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// Each channel times alpha / 255, rounded as the blends round it; alpha kept.
+inline uint32_t Premultiply(uint32_t p) {
+    uint32_t a = p >> 24;
+    return Pack(a, Div255(((p >> 16) & 255) * a), Div255(((p >> 8) & 255) * a), Div255((p & 255) * a));
 }
 
 inline uint8_t ClampRound(double v) {
@@ -221,6 +228,19 @@ Bitmap::Bitmap(int width, int height, uint32_t fill)
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
 }
 
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this == &other) return *this;
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    pixels_ = std::move(other.pixels_);
+    other.pixels_.clear();
+    version_ = other.version_;
+    premultiplied_ = std::move(other.premultiplied_);
+    other.premultiplied_ = PremultipliedCopy();
+    other.Changed();
+    return *this;
+}
+
 uint32_t Bitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     return pixels_[size_t(y) * width_ + x];
@@ -228,14 +248,19 @@ uint32_t Bitmap::GetPixel(int x, int y) const {
 
 void Bitmap::SetPixel(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Changed();
     pixels_[size_t(y) * width_ + x] = argb;
 }
 
-void Bitmap::Fill(uint32_t argb) { std::fill(pixels_.begin(), pixels_.end(), argb); }
+void Bitmap::Fill(uint32_t argb) {
+    Changed();
+    std::fill(pixels_.begin(), pixels_.end(), argb);
+}
 
 void Bitmap::FillRect(const Rect& r, uint32_t argb) {
     Rect c = r.Intersect({0, 0, width_, height_});
     if (c.Empty()) return;
+    Changed();
     for (int y = c.y; y < c.y + c.h; ++y) std::fill_n(pixels_.begin() + long(y) * width_ + c.x, c.w, argb);
 }
 
@@ -250,6 +275,7 @@ void Bitmap::CopyPixels(const Bitmap& src, const Rect& srcRect, int dx, int dy, 
         Draw(src, Matrix{1, 1, double(dx - r.x), double(dy - r.y)}, {}, Blend::Normal, &d);
         return;
     }
+    Changed();
     Bitmap copy;
     const Bitmap* s = &src;
     if (&src == this) s = &(copy = src);  // overlapping rows of one bitmap
@@ -361,6 +387,43 @@ inline void BlendRowSimd(uint32_t* d, const uint32_t* s, int n) {
     BlendRowPortable<B>(d + i, s + i, n - i);
 }
 
+// Additive rows from premultiplied pixels `p` (straight `s` beside them, for a
+// see-through destination): on an opaque destination the sum is one saturating
+// add, and its alpha saturates to 255 by itself.
+void AddPremultipliedRowSimd(uint32_t* d, const uint32_t* s, const uint32_t* p, int n) {
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {  // eight at a time: one test of each side for two groups
+        __m128i p0 = Load(p + i), p1 = Load(p + i + 4);
+        if (AllAlpha(_mm_or_si128(p0, p1), zero)) continue;
+        __m128i d0 = Load(d + i), d1 = Load(d + i + 4);
+        if (!AllAlpha(_mm_and_si128(d0, d1), kAlpha)) {
+            BlendRowPortable<Blend::Add>(d + i, s + i, 8);
+            continue;
+        }
+        Store(d + i, _mm_adds_epu8(d0, p0));
+        Store(d + i + 4, _mm_adds_epu8(d1, p1));
+    }
+    for (; i + 4 <= n; i += 4) {
+        __m128i pv = Load(p + i);
+        if (AllAlpha(pv, zero)) continue;
+        __m128i dv = Load(d + i);
+        if (!AllAlpha(dv, kAlpha)) {
+            BlendRowPortable<Blend::Add>(d + i, s + i, 4);
+            continue;
+        }
+        Store(d + i, _mm_adds_epu8(dv, pv));
+    }
+    for (; i < n; ++i) {  // the last one to three, alone
+        if ((p[i] >> 24) == 0) continue;
+        if ((d[i] >> 24) != 255) {
+            d[i] = BlendT<Blend::Add>(d[i], s[i]);
+            continue;
+        }
+        d[i] = uint32_t(_mm_cvtsi128_si32(_mm_adds_epu8(_mm_cvtsi32_si128(int(d[i])), _mm_cvtsi32_si128(int(p[i])))));
+    }
+}
+
 bool AllOpaqueSimd(const uint32_t* s, int n) {
     __m128i all = kAlpha;
     int i = 0;
@@ -394,25 +457,50 @@ __attribute__((target("avx2"))) inline __m256i Weigh16Wide(__m256i px16) {
     return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
-// Additive rows eight pixels at a time, as BlendRowSimd<Add> does them four at
-// a time; the whole blit in one call, as a call a row costs as much as the row.
-__attribute__((target("avx2"))) void AddRowsWide(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n,
-                                                 int rows) {
-    const __m256i zero = _mm256_setzero_si256(), alpha = _mm256_set1_epi32(int(0xFF000000u));
-    for (int y = 0; y < rows; ++y, d += dw, s += sw) {
+// What eight source pixels add to an opaque destination: round(c * a / 255)
+// per channel, or the pixels themselves where they are premultiplied already.
+// (An alpha of 255 makes the sum saturate to 255 in the alpha byte too.)
+template <bool Premultiplied>
+__attribute__((target("avx2"))) inline __m256i AddendWide(__m256i sv, __m256i alpha) {
+    if (Premultiplied || _mm256_testc_si256(sv, alpha)) return sv;  // all opaque: round(c * 255 / 255) is c
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(Weigh16Wide(_mm256_unpacklo_epi8(sv, zero)),
+                               Weigh16Wide(_mm256_unpackhi_epi8(sv, zero)));
+}
+
+// Additive rows eight pixels at a time, the whole blit in one call (as a call a
+// row costs as much as the row). `s` is straight; `from` is what is added: `s`
+// itself, or its premultiplied pixels, `sw` apart as well. A group with a
+// see-through destination pixel takes the portable formulas on `s`.
+template <bool Premultiplied>
+__attribute__((target("avx2"))) void AddRowsWide(uint32_t* d, size_t dw, const uint32_t* s, const uint32_t* from,
+                                                 size_t sw, int n, int rows) {
+    const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+    for (int y = 0; y < rows; ++y, d += dw, s += sw, from += sw) {
         int i = 0;
         for (; i + 8 <= n; i += 8) {
+            __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+            if (_mm256_testz_si256(sv, alpha)) continue;  // all eight transparent: nothing to add
             __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
-            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(dv, alpha), alpha)) != -1) {
+            if (!_mm256_testc_si256(dv, alpha)) {
                 BlendRowPortable<Blend::Add>(d + i, s + i, 8);
                 continue;
             }
-            __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
-            __m256i k = _mm256_packus_epi16(Weigh16Wide(_mm256_unpacklo_epi8(sv, zero)),
-                                            Weigh16Wide(_mm256_unpackhi_epi8(sv, zero)));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_or_si256(_mm256_adds_epu8(dv, k), alpha));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                                _mm256_adds_epu8(dv, AddendWide<Premultiplied>(sv, alpha)));
         }
-        if (i < n) BlendRowSimd<Blend::Add>(d + i, s + i, n - i);
+        if (i == n) continue;
+        // The last one to seven pixels through a mask; lanes past the row read as 0.
+        __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(from + i), mask);
+        if (_mm256_testz_si256(sv, alpha)) continue;
+        __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
+        if (!_mm256_testc_si256(_mm256_or_si256(dv, _mm256_andnot_si256(mask, alpha)), alpha)) {
+            BlendRowPortable<Blend::Add>(d + i, s + i, n - i);
+            continue;
+        }
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask,
+                               _mm256_adds_epu8(dv, AddendWide<Premultiplied>(sv, alpha)));
     }
 }
 #pragma GCC diagnostic pop
@@ -440,7 +528,7 @@ void BlendRows(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n, int 
 #if LUMORA_BLIT_WIDE
     if constexpr (B == Blend::Add)
         if (g_path == BlitPath::Wide) {
-            return AddRowsWide(d, dw, s, sw, n, rows);
+            return AddRowsWide<false>(d, dw, s, s, sw, n, rows);
         }
 #endif
 #if LUMORA_BLIT_SIMD
@@ -451,6 +539,18 @@ void BlendRows(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n, int 
         }
 #endif
     for (int y = 0; y < rows; ++y) BlendRowPortable<B>(d + y * dw, s + y * sw, n);
+}
+
+// Additive rows with the source's premultiplied pixels `p` beside `s`, where
+// the source has them (null: not) and a vector path is chosen.
+void AddRows(uint32_t* d, size_t dw, const uint32_t* s, const uint32_t* p, size_t sw, int n, int rows) {
+    if (!p || !UseSimd()) return BlendRows<Blend::Add>(d, dw, s, sw, n, rows);
+#if LUMORA_BLIT_WIDE
+    if (g_path == BlitPath::Wide) return AddRowsWide<true>(d, dw, s, p, sw, n, rows);
+#endif
+#if LUMORA_BLIT_SIMD
+    for (int y = 0; y < rows; ++y) AddPremultipliedRowSimd(d + y * dw, s + y * sw, p + y * sw, n);
+#endif
 }
 
 template <Blend B>
@@ -486,13 +586,32 @@ uint32_t* ScratchRow(int n) {
     return row.data();
 }
 
+// Debug builds check that premultiplied pixels `p` still match the source's
+// `n` pixels from `at`: a write through a pointer taken before they were made
+// would leave them stale.
+void CheckPremultiplied([[maybe_unused]] const Bitmap& src, [[maybe_unused]] const uint32_t* p,
+                        [[maybe_unused]] size_t at, [[maybe_unused]] int n) {
+#ifndef NDEBUG
+    for (int i = 0; p && i < n; ++i) assert(p[at + i] == Premultiply(src.Pixels()[at + i]));
+#endif
+}
+
 // Scale 1, whole-pixel translation: the pattern blits of every frame.
-template <Blend B>
-void BlitOne(uint32_t* dst, int dw, const Bitmap& src, int ox, int oy, const Rect& area) {
+// An additive one reads the source's premultiplied pixels, where `premultiplied`
+// gives them.
+template <Blend B, class Premultiplied>
+void BlitOne(uint32_t* dst, int dw, const Bitmap& src, int ox, int oy, const Rect& area,
+             const Premultiplied& premultiplied) {
     Rect r = Rect{ox, oy, src.Width(), src.Height()}.Intersect(area);
     if (r.Empty()) return;
-    BlendRows<B>(dst + size_t(r.y) * dw + r.x, size_t(dw), src.Pixels() + size_t(r.y - oy) * src.Width() + (r.x - ox),
-                 size_t(src.Width()), r.w, r.h);
+    size_t from = size_t(r.y - oy) * src.Width() + (r.x - ox);
+    uint32_t* d = dst + size_t(r.y) * dw + r.x;
+    if constexpr (B == Blend::Add) {
+        const uint32_t* p = UseSimd() ? premultiplied() : nullptr;
+        for (int y = 0; p && y < r.h; ++y) CheckPremultiplied(src, p, from + size_t(y) * src.Width(), r.w);
+        return AddRows(d, size_t(dw), src.Pixels() + from, p ? p + from : nullptr, size_t(src.Width()), r.w, r.h);
+    }
+    BlendRows<B>(d, size_t(dw), src.Pixels() + from, size_t(src.Width()), r.w, r.h);
 }
 
 // Scale 2, whole-pixel translation: the half-resolution canvas shown on the
@@ -582,14 +701,14 @@ void DrawSmooth(uint32_t* dst, int dw, const Bitmap& src, const Axis& ax, const 
     }
 }
 
-template <Blend B>
+template <Blend B, class Premultiplied>
 void DrawWith(uint32_t* dst, int dw, const Bitmap& src, const Matrix& m, const ColorTransform& ct,
-              const Rect& area, bool smoothing) {
+              const Rect& area, bool smoothing, const Premultiplied& premultiplied) {
     bool identity = ct.IsIdentity();
     bool whole = IsWhole(m.tx) && IsWhole(m.ty);
     // At scale 1 and whole pixels, bilinear sampling hits pixel centres exactly.
     if (identity && whole && m.sx == 1 && m.sy == 1)
-        return BlitOne<B>(dst, dw, src, int(m.tx), int(m.ty), area);
+        return BlitOne<B>(dst, dw, src, int(m.tx), int(m.ty), area, premultiplied);
     if (identity && whole && m.sx == 2 && m.sy == 2 && !smoothing)
         return BlitTwo<B>(dst, dw, src, int(m.tx), int(m.ty), area);
     // Reused between draws so a frame of blits allocates nothing.
@@ -618,14 +737,30 @@ void Bitmap::Draw(const Bitmap& src, const Matrix& m, const ColorTransform& ct, 
     Rect area{0, 0, width_, height_};
     if (clip) area = area.Intersect(*clip);
     if (area.Empty()) return;
+    Changed();
     Bitmap copy;
     const Bitmap* s = &src;
     if (&src == this) s = &(copy = src);  // drawing a bitmap into itself reads the old pixels
+    auto premultiplied = [s] { return s->PremultipliedForAdd(); };
+    uint32_t* dst = pixels_.data();
     switch (blend) {
-        case Blend::Add: return DrawWith<Blend::Add>(Pixels(), width_, *s, m, ct, area, smoothing);
-        case Blend::Subtract: return DrawWith<Blend::Subtract>(Pixels(), width_, *s, m, ct, area, smoothing);
-        default: return DrawWith<Blend::Normal>(Pixels(), width_, *s, m, ct, area, smoothing);
+        case Blend::Add: return DrawWith<Blend::Add>(dst, width_, *s, m, ct, area, smoothing, premultiplied);
+        case Blend::Subtract:
+            return DrawWith<Blend::Subtract>(dst, width_, *s, m, ct, area, smoothing, premultiplied);
+        default: return DrawWith<Blend::Normal>(dst, width_, *s, m, ct, area, smoothing, premultiplied);
     }
+}
+
+const uint32_t* Bitmap::PremultipliedForAdd() const {
+    PremultipliedCopy& c = premultiplied_;
+    if (c.version != version_) c = PremultipliedCopy(), c.version = version_;
+    if (!c.made) {
+        if (++c.draws < 2) return nullptr;
+        c.pixels.resize(pixels_.size());
+        for (size_t i = 0; i < pixels_.size(); ++i) c.pixels[i] = Premultiply(pixels_[i]);
+        c.made = true;
+    }
+    return c.pixels.data();
 }
 
 }  // namespace pf

@@ -22,6 +22,7 @@
 // on premultiplied pixels between source pixel centres (weights in 1/256 steps),
 // clamped at the edges, so whole-pixel moves at scale 1 change nothing.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace pf {
@@ -59,12 +60,23 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, uint32_t fill = 0x00000000);
+    Bitmap(const Bitmap&) = default;
+    Bitmap& operator=(const Bitmap&) = default;
+    // A moved-from bitmap is left empty (0 x 0), never with a size and no pixels.
+    Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
+    Bitmap& operator=(Bitmap&& other) noexcept;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
     bool IsOpaque() const;  // every pixel has alpha 255 (an empty bitmap: false)
-    uint32_t* Pixels() { return pixels_.data(); }
+    // The writable pixels mark the bitmap changed, so what a draw kept from its
+    // old pixels is dropped. Write through the pointer before this bitmap is next
+    // drawn from; after that, take the pointer anew.
+    uint32_t* Pixels() {
+        Changed();
+        return pixels_.data();
+    }
     const uint32_t* Pixels() const { return pixels_.data(); }
     uint32_t GetPixel(int x, int y) const;  // 0 outside
     void SetPixel(int x, int y, uint32_t argb);  // ignored outside
@@ -82,8 +94,31 @@ public:
               Blend blend = Blend::Normal, const Rect* clip = nullptr, bool smoothing = false);
 
 private:
+    // Premultiplied pixels for additive draws, made once a bitmap is drawn
+    // additively a second time unchanged (one rewritten before every draw never
+    // pays for it) and dropped by any change. A copied bitmap starts without.
+    // Being made on a draw, it is why one bitmap is not drawn from by two
+    // threads at once.
+    struct PremultipliedCopy {
+        std::vector<uint32_t> pixels;
+        uint64_t version = 0;  // of the owner's pixels that `draws` and `pixels` belong to
+        int draws = 0;
+        bool made = false;
+        PremultipliedCopy() = default;
+        PremultipliedCopy(const PremultipliedCopy&) {}
+        PremultipliedCopy& operator=(const PremultipliedCopy&) { return *this = PremultipliedCopy(); }
+        PremultipliedCopy(PremultipliedCopy&&) = default;
+        PremultipliedCopy& operator=(PremultipliedCopy&&) = default;
+    };
+
+    void Changed() { ++version_; }
+    // The premultiplied pixels, or null while they are not worth making.
+    const uint32_t* PremultipliedForAdd() const;
+
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
+    uint64_t version_ = 0;  // bumped by every operation that may change a pixel
+    mutable PremultipliedCopy premultiplied_;
 };
 
 // Composite one straight-alpha source pixel over a straight-alpha destination.

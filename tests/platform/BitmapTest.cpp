@@ -59,6 +59,21 @@ TEST(Bitmap, CreatedTransparentAndOutsideReadsZero) {
 }
 
 // Hand-checked against straight-alpha compositing done in real numbers.
+TEST(Bitmap, AMovedFromBitmapIsLeftEmpty) {
+    Bitmap a(3, 2, W), b(1, 1, R);
+    Bitmap c(std::move(a));
+    b = std::move(c);
+    for (const Bitmap* gone : {&a, &c}) {
+        EXPECT_TRUE(gone->IsEmpty());
+        EXPECT_EQ(gone->Width(), 0);
+        EXPECT_EQ(gone->GetPixel(0, 0), 0u);
+    }
+    EXPECT_EQ(b.Width(), 3);
+    EXPECT_EQ(b.GetPixel(2, 1), W);
+    a = Bitmap(2, 2, G);  // a moved-from bitmap takes new pixels as any other
+    EXPECT_EQ(a.GetPixel(1, 1), G);
+}
+
 TEST(BlendPixel, Formulas) {
     struct Case {
         uint32_t dst, src;

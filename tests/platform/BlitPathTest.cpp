@@ -104,3 +104,125 @@ TEST_F(BlitPathTest, ChoosingAPathTheBuildLacksKeepsTheBestOneBelowIt) {
     pf::SetBlitPath(BlitPath::Portable);
     EXPECT_EQ(pf::CurrentBlitPath(), BlitPath::Portable);
 }
+
+namespace {
+
+// Sprite-like pixels: runs of transparent (with colour left in them), opaque and
+// partial alpha, one to twelve pixels long, so runs start and end at every
+// place in the eight- and four-pixel groups.
+Bitmap Runs(int w, int h, uint32_t seed) {
+    Bitmap b(w, h);
+    uint32_t x = seed;
+    int left = 0;
+    uint32_t kind = 0;
+    for (uint32_t& p : std::span(b.Pixels(), size_t(w) * h)) {
+        x = x * 1664525u + 1013904223u;
+        if (left-- == 0) {
+            left = int(x >> 28) % 12;
+            kind = (x >> 24) % 3;
+        }
+        uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : 1 + (x >> 16) % 254;
+        p = a << 24 | ((x >> 4) & 0xFFFFFF);
+    }
+    return b;
+}
+
+// An opaque destination with see-through pixels scattered in it (none: fully opaque).
+Bitmap Destination(int w, int h, int seeThroughEvery) {
+    Bitmap b = Noise(w, h, 5, true);
+    for (int i = 0; seeThroughEvery && i < w * h; i += seeThroughEvery) b.Pixels()[i] &= 0x7FFFFFFF;
+    return b;
+}
+
+}  // namespace
+
+// A bitmap drawn additively again and again unchanged is drawn from a
+// premultiplied copy on the vector paths: its pixels must stay the portable ones,
+// over every row length (every tail of the eight-pixel groups) and clip, at
+// scale 1, mirrored and scaled.
+TEST_F(BlitPathTest, RepeatedAdditiveDrawsGiveThePortablePixels) {
+    if (!pf::SimdBuilt()) GTEST_SKIP() << "no vector path in this build";
+    const Bitmap src = Runs(45, 9, 3);
+    const Matrix placements[] = {{1, 1, -1, 0}, {-1, 1, 46, 2}, {1, -1, 3, 12}, {3, 3, -2, 1}, {-2, 2, 70, 0}};
+    for (BlitPath path : {BlitPath::Simd, BlitPath::Wide}) {
+        pf::SetBlitPath(path);
+        if (pf::CurrentBlitPath() != path) continue;
+        for (const Matrix& placed : placements)
+            for (int seeThroughEvery : {0, 7, 61})
+                for (int width = 1; width <= 19; ++width) {
+                    const pf::Rect clip{4, 0, width, 40};
+                    Bitmap portable = Destination(60, 40, seeThroughEvery), vector = portable;
+                    for (int draw = 0; draw < 3; ++draw) {
+                        Matrix m = placed;
+                        m.tx += draw * 2, m.ty += draw * 5;
+                        pf::SetBlitPath(BlitPath::Portable);
+                        portable.Draw(src, m, {}, Blend::Add, &clip);
+                        pf::SetBlitPath(path);
+                        vector.Draw(src, m, {}, Blend::Add, &clip);
+                    }
+                    EXPECT_EQ(Where(portable, vector), "")
+                        << "scale " << placed.sx << " x " << placed.sy << ", width " << width
+                        << ", see-through every " << seeThroughEvery << (path == BlitPath::Wide ? " (wide)" : "");
+                }
+    }
+}
+
+// Whatever changes a bitmap's pixels after it was drawn from, the next draw
+// shows the new pixels.
+TEST_F(BlitPathTest, AChangedBitmapIsDrawnWithItsNewPixels) {
+    const Bitmap other = Runs(37, 23, 11);
+    struct Case {
+        const char* name;
+        void (*change)(Bitmap& b, const Bitmap& other);
+    };
+    const Case cases[] = {
+        {"written through Pixels()",    [](Bitmap& b, const Bitmap&) { b.Pixels()[40] = 0xFF8090A0; }},
+        {"SetPixel",                    [](Bitmap& b, const Bitmap&) { b.SetPixel(3, 1, 0xC0FF0000); }},
+        {"Fill",                        [](Bitmap& b, const Bitmap&) { b.Fill(0x80402010); }},
+        {"FillRect",                    [](Bitmap& b, const Bitmap&) { b.FillRect({2, 2, 9, 3}, 0xFF00FF00); }},
+        {"CopyPixels replacing",        [](Bitmap& b, const Bitmap& o) { b.CopyPixels(o, {0, 0, 20, 20}, 0, 0, false); }},
+        {"CopyPixels merging",          [](Bitmap& b, const Bitmap& o) { b.CopyPixels(o, {0, 0, 20, 20}, 1, 0, true); }},
+        {"drawn onto",                  [](Bitmap& b, const Bitmap& o) { b.Draw(o, {1, 1, 2, 0}, {}, Blend::Add); }},
+        {"drawn into itself",           [](Bitmap& b, const Bitmap&) { b.Draw(b, {1, 1, 3, 0}); }},
+        {"assigned another bitmap",     [](Bitmap& b, const Bitmap& o) { b = o; }},
+        {"moved another bitmap into",   [](Bitmap& b, const Bitmap& o) { b = Bitmap(o); }},
+    };
+    const BlitPath path = pf::CurrentBlitPath();
+    const Matrix at{1, 1, 5, 4};
+    for (const Case& c : cases) {
+        Bitmap src = Runs(37, 23, 2);
+        Bitmap before = Destination(50, 30, 0);
+        for (int draw = 0; draw < 3; ++draw) {  // often enough to be worth keeping a copy of
+            before = Destination(50, 30, 0);
+            before.Draw(src, at, {}, Blend::Add);
+        }
+        c.change(src, other);
+        Bitmap expected = Destination(50, 30, 0), got = expected;
+        pf::SetBlitPath(BlitPath::Portable);  // straight from the pixels, whatever was kept
+        expected.Draw(src, at, {}, Blend::Add);
+        pf::SetBlitPath(path);
+        got.Draw(src, at, {}, Blend::Add);
+        EXPECT_NE(Where(before, expected), "") << c.name << ": the change changed nothing drawn";
+        EXPECT_EQ(Where(expected, got), "") << c.name;
+    }
+}
+
+// A pointer kept from before the draws breaks the rule in the header: debug
+// builds stop on the first draw that would show the stale copy.
+TEST_F(BlitPathTest, AWriteThroughAnOldPointerStopsADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#else
+    if (pf::CurrentBlitPath() == BlitPath::Portable) GTEST_SKIP() << "the portable path keeps no copy";
+    auto stale = [] {
+        Bitmap src = Runs(37, 23, 2);
+        Bitmap dst = Destination(50, 30, 0);
+        uint32_t* old = src.Pixels();
+        dst.Draw(src, {}, {}, Blend::Add);
+        dst.Draw(src, {}, {}, Blend::Add);
+        old[40] = 0xFF8090A0;
+        dst.Draw(src, {}, {}, Blend::Add);
+    };
+    EXPECT_DEATH(stale(), "");
+#endif
+}
