@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, skipping those already present.
+# Given package names, installs those instead (the fuzz build's extras, say).
 set -euo pipefail
 packages=(cmake make g++ pkg-config zlib1g-dev libsdl2-dev libstb-dev fonts-vlgothic libharfbuzz-bin googletest libgtest-dev libbenchmark-dev libpixman-1-dev)
+[ $# -gt 0 ] && packages=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
