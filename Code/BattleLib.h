@@ -1,15 +1,17 @@
 #pragma once
 // Spawners of the common battle effects in the effect slots of the battle pool.
+#include "CBChrPrm.h"
+
 class Main;
 class CBChrWork;
 class CBaseBChr;
 
 class BattleLib {
 public:
-    static constexpr int PRM_W_EXPL = 1;
+    static constexpr int PRM_W_EXPL = CBChrPrm::PRM_W_EXPL;
     static constexpr int PRM_HEAL = 2;
     static constexpr int PRM_FIRE_EXPL = 7;
-    static constexpr int PRM_W_LEXPL = 27;
+    static constexpr int PRM_W_LEXPL = CBChrPrm::PRM_W_LEXPL;
     static constexpr int PRM_INVOKE = 28;
     static constexpr int PRM_FIRE_LEXPL = 41;
     static constexpr int PRM_SKILL_EFFECT = 75;

@@ -269,14 +269,14 @@ void CScena_Game::SetPlayerPos() {
     }
     if (m_nActCount > 0 && --m_nActCount == 0) m_nActMode = ACT_NONE;
     const int shown = static_cast<int>(std::floor(m_fJKVect)) % 360;
-    const int front = (shown + 360 + PLAYER_FRONT_VECT) % 360;
+    const int front = (shown + 360 + GAME::PLAYER_FRONT_VECT) % 360;
     for (int i = 0; i < GetPartySize(); i++) {
         CBChrWork* member = GetPlayer(i);
         if (!member || !member->IsUse()) continue;
         const int a = (front + PLAYER_VECT_TABLE[i]) % 360;
         // Positions stay real numbers here.
-        member->m_nXPos = JK_CENTER_X + Calc3D::DegSin(a) * JK_RING_RADIUS;
-        member->m_nYPos = JK_CENTER_Y - Calc3D::DegCos(a) * JK_RING_RADIUS;
+        member->m_nXPos = GAME::JK_CENTER_X + Calc3D::DegSin(a) * JK_RING_RADIUS;
+        member->m_nYPos = GAME::JK_CENTER_Y - Calc3D::DegCos(a) * JK_RING_RADIUS;
         if (!member->GetFlag(Def::BCHR_SET_VECT)) member->SetVect(a);
     }
 }

@@ -42,11 +42,8 @@ public:
     // Battle sprite row of member 0 to 3, and their angle on the party's ring.
     static constexpr int PLAYER_BPRM_TABLE[4] = {0, 16, 66, 48};
     static constexpr int PLAYER_VECT_TABLE[4] = {0, 90, 270, 180};
-    // The party's ring: centre and radius in battle pixels, and the front at facing 0.
-    static constexpr int JK_CENTER_X = 135;
-    static constexpr int JK_CENTER_Y = 155;
+    // The radius of the party's ring about GAME's party centre, in battle pixels.
     static constexpr int JK_RING_RADIUS = 12;
-    static constexpr int PLAYER_FRONT_VECT = 315;
     static constexpr int TURN_LOCK = 10;
     static constexpr double TURN_EASE = 0.25;
 
