@@ -37,7 +37,6 @@ double Wrap(double deg) {
     if (deg < 0) deg += 360;
     return std::fmod(deg, 360);
 }
-int WrapInt(int deg) { return ((deg % 360) + 360) % 360; }
 
 // On the circle of radius r about the enemy centre, at angle a.
 void PlaceOnCircle(CBChrWork& actor, double a, double r) {
@@ -59,7 +58,7 @@ void FiringPose(CBChrWork& a) {
 }
 
 // The pattern the heading picks among the image's directions.
-int DirectionPattern(const CBChrWork& a) { return CBaseBChr::_GetAnglePattern(a.m_nRotPat, WrapInt(a.m_nVect + 350)); }
+int DirectionPattern(const CBChrWork& a) { return CBaseBChr::_GetAnglePattern(a.m_nRotPat, bchr::Wrap(a.m_nVect + 350)); }
 
 // Flies on and, from count `from` on, loses speed by the factor.
 void Brake(CBChrWork& a, int from, double factor) {
@@ -351,7 +350,7 @@ void CBChrWork::Move_146(CBChrManage& pool) {
 void CBChrWork::Move_149(CBChrManage& pool) {
     m_nXPos += Calc3D::DegSin(GAME::ENEMY_MOVE_VECT) * m_nSpeed;
     m_nYPos -= Calc3D::DegCos(GAME::ENEMY_MOVE_VECT) * m_nSpeed;
-    SetVect(WrapInt(m_nVect + 5));
+    SetVect(bchr::Wrap(m_nVect + 5));
     if (m_nActMode == 0) {
         if (!IsOutside()) m_nActMode = 1;
         return;

@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "PlayerLib.h"
 #include "base/Calc3D.h"
+#include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 #include "game/CClearEffect.h"
 #include "platform/Platform.h"
@@ -20,8 +21,8 @@ using Row = CEnemyTable::SpawnRow;
 using Read = CEnemyTable::Read;
 
 int Cut(double v) { return static_cast<int>(std::trunc(v)); }
-bool IsHard() { return PlayerLib::GetDifficult() == GAME::DF_HARD; }
-int Wrap(int deg) { return ((deg % 360) + 360) % 360; }
+using bchr::IsHard;
+using bchr::Wrap;
 
 // The fields each kind's behaviour reads when it is made.
 void TutorialBat(CBChrWork& a, const Row&, const Read&) { a.m_nWork1 = 1; }
