@@ -30,6 +30,8 @@ struct EntryState {
     std::unique_ptr<pf::Clip> bannerClip;
     // The run --play asked for, until it has started.
     PlayStart play;
+    // The scene changes counted when that run began; -1 until then.
+    int playStartCount = -1;
 };
 
 EntryState g_entry;
@@ -86,7 +88,9 @@ void StartPlayWhenLoaded() {
     const PlayStart play = g_entry.play;
     g_entry.play = PlayStart();
     StartPlay(*g_entry.main, play);
+    g_entry.playStartCount = g_entry.main->m_Scena ? g_entry.main->m_Scena->GetStartCount() : -1;
 }
+
 
 void SubscribeApplication(pf::Events& events) {
     StepLog::Mark("application events");
@@ -165,6 +169,14 @@ void EntryScript(pf::Mode mode, PlayStart play) {
 
 Main* EntryMain() { return g_entry.main.get(); }
 
+bool PlayRunOver() {
+    const Main* sys = g_entry.main.get();
+    // Any scene change after the run's own start ends it, even one that comes back to the play
+    // scene in the same tick (a first player goes on from the menu into the tutorial).
+    return g_entry.playStartCount >= 0 && sys && sys->m_Scena &&
+           (sys->m_Scena->GetStartCount() != g_entry.playStartCount || sys->m_Scena->GetID() != Def::SCENA_GAME);
+}
+
 void ResetEntry() {
     if (g_entry.main) {
         pf::Events& events = pf::Get().events;
@@ -174,6 +186,7 @@ void ResetEntry() {
     g_entry.adView.reset();
     RemoveCreditBanner();
     g_entry.play = PlayStart();
+    g_entry.playStartCount = -1;
     Def::EXECMODE = -1;
 }
 

@@ -20,6 +20,8 @@ void EntryScript(pf::Mode mode, PlayStart play = {});
 
 // The system object the entry script made; null before it ran and after ResetEntry.
 Main* EntryMain();
+// True once the run that --play started is over: the play scene has been left.
+bool PlayRunOver();
 
 // The credit banner on the stage (the pack's clip "cr_mc"), or null when there is none.
 pf::DisplayObject* CreditBanner();

@@ -60,6 +60,12 @@ int RunHeadless(const lumora::Options& o, std::FILE* trace) {
         }
     }
     host.frames = o.frames >= 0 ? o.frames : DefaultFrames(o, host.script);
+    // A --play run without --frames lasts until the run it started is over, and its script and shots are done.
+    if (o.frames < 0 && o.playStage >= 0) {
+        const long scripted = host.frames;
+        host.frames = pf::kMaxTick;
+        host.stopWhen = [&host, scripted] { return host.Tick() >= scripted && lumora::PlayRunOver(); };
+    }
     host.shots = o.shots;
     host.platform().trace.SetOutput(trace);
     host.platform().trace.keep = false;

@@ -23,6 +23,7 @@ CScena_Base* CScenaManage::Search(int code) const {
 }
 
 void CScenaManage::Start(int code, int delay) {
+    m_nStartCount++;
     m_nExeID = -1;
     // A negative delay would leave a scene current whose Init never ran.
     m_nStop = std::max(delay, 0);

@@ -18,6 +18,8 @@ public:
     // The code of the scene that has entered; -1 before the first and during a switch.
     int GetID() const { return m_nExeID; }
     int GetNextID() const { return m_nNextID; }
+    // How many scene changes have been asked for since start-up.
+    int GetStartCount() const { return m_nStartCount; }
     CScena_Base* GetScena() const { return m_pScena; }
 
     // Scenes that run beside the current one (nothing in this game starts one).
@@ -32,5 +34,6 @@ private:
     int m_nExeID = -1;
     int m_nNextID = -1;
     int m_nStop = 0;
+    int m_nStartCount = 0;
     std::vector<int> m_aSubTable;
 };

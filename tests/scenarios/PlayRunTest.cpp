@@ -81,6 +81,22 @@ TEST_P(PlayRun, PausesAndResumesAStagePlayedFromTheCommandLine) {
     EXPECT_FALSE(battle == before) << "the rail runs on";
 }
 
+// Without --frames, a --play run lasts as long as the run it starts: here a lone first member
+// nobody steers loses stage 0, and the program ends on the tick the play scene is left (the
+// menu hands a first player on to the tutorial in that same tick).
+TEST_P(PlayRun, WithoutFramesTheProgramEndsWithTheRun) {
+    const Build& b = GetParam();
+    BinaryRun run = RunLumora({"--headless", "--mode", b.mode, "--play", "0", "--trace", "-"}, dir_.string());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& trace = run.out;
+    EXPECT_GT(TickOf(trace, "spawn _BAT1"), 0) << trace;
+    const long over = TickOf(trace, "gameover"), menu = TickOf(trace, "scene 1004");
+    ASSERT_GT(over, 0) << trace;
+    EXPECT_GT(menu, over);
+    const size_t lastLine = trace.rfind('\n', trace.size() - 2);
+    EXPECT_EQ(std::stol(trace.substr(lastLine + 1)), menu) << "nothing runs after the run is over";
+}
+
 const Build kBuilds[] = {
     {"web", "100 press Esc", "150 tap 198 346", "Web"},
     {"android", "100 deactivate\n101 activate", "150 tap 131 446", "Android"},

@@ -52,7 +52,11 @@ void HeadlessHost::Start(const std::function<void()>& start) {
 int HeadlessHost::Run(const std::function<void()>& start) {
     Start(start);
     for (const ScriptEvent& ev : script) Inject(ev);
-    Step(frames);
+    if (stopWhen) {
+        for (long i = 0; i < frames && !Exited() && !stopWhen(); ++i) RunTick();
+    } else {
+        Step(frames);
+    }
     int status = Finish();
     return status != 0 ? status : shotFailed_ ? 1 : 0;
 }

@@ -31,6 +31,7 @@ public:
         std::string file;
     };
     long frames = 0;              // ticks to run in Run()
+    std::function<bool()> stopWhen;  // when set, Run() also ends after the first tick that makes it true
     std::vector<ScriptEvent> script;
     std::vector<Shot> shots;
 
