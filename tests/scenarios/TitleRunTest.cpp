@@ -254,7 +254,7 @@ TEST_P(TitleRun, TheCreditsAreInTheLanguageInForce) {
         const char* lang;
         std::u16string font, creator;
     };
-    for (const Case& c : {Case{"ja", u"あずきフォント", u"★ゲームデザイン"}, Case{"en", u"Azuki Font", u"Game Design, "}}) {
+    for (const Case& c : {Case{"ja", u"VL ゴシック", u"★ゲームデザイン"}, Case{"en", u"VL Gothic", u"Game Design, "}}) {
         pf::HostOptions options;
         options.language = c.lang;
         Begin(options);
