@@ -175,8 +175,8 @@ CUserData* GameLib::GetUserData() { return m_Sys ? &m_Sys->GetSaveData() : nullp
 
 int GameLib::GetLanguage() { return m_Sys ? m_Sys->m_Config.GetLanguage() : Def::LANG_JP; }
 
-// The config record writes itself on every change; writing it here again would store the
-// same text twice in one tick.
+// The config record writes itself when it is given a language or a new step; a second write
+// here would store it twice in one tick.
 void GameLib::SetLanguage(int lang) {
     if (m_Sys) m_Sys->m_Config.SetLanguage(lang);
 }
