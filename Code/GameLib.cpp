@@ -175,19 +175,20 @@ CUserData* GameLib::GetUserData() { return m_Sys ? &m_Sys->GetSaveData() : nullp
 
 int GameLib::GetLanguage() { return m_Sys ? m_Sys->m_Config.GetLanguage() : Def::LANG_JP; }
 
+// The config record writes itself when it is given a language or a new step; a second write
+// here would store it twice in one tick.
 void GameLib::SetLanguage(int lang) {
-    if (!m_Sys) return;
-    m_Sys->m_Config.SetLanguage(lang);
-    m_Sys->SaveConfig();
+    if (m_Sys) m_Sys->m_Config.SetLanguage(lang);
 }
 
 int GameLib::GetSysVolume() { return m_Sys ? m_Sys->GetVolume() : CConfigData::DEF_VOLUME; }
 
 bool GameLib::SetSysVolume(int level) {
     if (!m_Sys) return false;
-    m_Sys->SetVolume(level);
+    const bool changed = m_Sys->SetVolume(level);
     if (m_Sys->m_Sound) m_Sys->m_Sound->UpdateVolume();
-    return m_Sys->SaveConfig();
+    // An unchanged step has nothing to keep.
+    return !changed || m_Sys->m_Config.IsStored();
 }
 
 // ---- Screen geometry and draw mode ----

@@ -60,7 +60,8 @@ public:
     // Writes the config record also when the language is unchanged.
     static void SetLanguage(int lang);
     static int GetSysVolume();
-    // Clamped to 0 .. 4; false when the config record could not be written (the step is in force anyway).
+    // Clamped to 0 .. 4; a change writes the config record once. False when that write failed
+    // (the step is in force anyway).
     static bool SetSysVolume(int level);
 
     // Unless the current scene is the title or the init scene, starts or queues that banner;

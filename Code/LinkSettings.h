@@ -19,7 +19,8 @@ struct LinkSettings {
     static constexpr char IPHONE_STORE_ID[] = "id0000000000";
     // The host of the Android advert script ("/game/lumora/ad/ad.cgi").
     static constexpr char AD_SCRIPT_HOST[] = "https://ad.example.com";
-    // The sites the credits name besides the maker's.
-    static constexpr char FONT_MAKER_PAGE[] = "https://font.example.org/";
+    // The sites the credits name besides the maker's: that of VL Gothic, the font every text
+    // is set in, and the music provider's.
+    static constexpr char FONT_MAKER_PAGE[] = "https://vlgothic.example.org/";
     static constexpr char MUSIC_PAGE[] = "https://music.example.org/";
 };

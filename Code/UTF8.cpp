@@ -77,7 +77,8 @@ const UTF8::Text UTF8::CR_CREATOR3 = u"★キャラクターデザイン";
 const UTF8::Text UTF8::CR_CREATOR_NAME = u"Zelkov（Pivanu）";
 const UTF8::Text UTF8::CR_CREDIT_URL = StrLib::Utf8ToUtf16(Def::HOME_URL);
 const UTF8::Text UTF8::CR_FONT = u"★フォント";
-const UTF8::Text UTF8::CR_FONT_NAME = u"あずきフォント";
+// The font the game ships and sets every text in.
+const UTF8::Text UTF8::CR_FONT_NAME = u"VL ゴシック";
 const UTF8::Text UTF8::CR_FONT_URL = StrLib::Utf8ToUtf16(LinkSettings::FONT_MAKER_PAGE);
 const UTF8::Text UTF8::CR_BGM = u"★ＢＧＭ";
 const UTF8::Text UTF8::CR_BGM_NAME = u"Drumvale";

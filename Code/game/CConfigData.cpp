@@ -35,7 +35,8 @@ bool CConfigData::SaveCookie() {
     _Push(m_nVolume);
     _Push(m_nLang);
     _PushDW(m_Flag.GetFlagValue());
-    return _Save();
+    m_bStored = _Save();
+    return m_bStored;
 }
 
 bool CConfigData::LoadCookie() {

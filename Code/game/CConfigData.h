@@ -23,6 +23,8 @@ public:
 
     // True when storage took the record.
     bool SaveCookie();
+    // Whether storage took the last write (true before any).
+    bool IsStored() const { return m_bStored; }
     // False when nothing readable is stored; the values set before stand.
     bool LoadCookie();
 
@@ -36,4 +38,5 @@ private:
     int m_nVolume = DEF_VOLUME;
     int m_nLang = 0;
     CFlag m_Flag;
+    bool m_bStored = true;
 };

@@ -36,7 +36,7 @@ const CWin_Credit::Layout& CWin_Credit::LIST_BASE_EN() {
         {LT_TEXTD, TEXT_CREATOR_NAME, u"Zelkov(Pivanu)",              40, 95},
         {LT_TEXTD, TEXT_CREATOR_URL,  UTF8::CR_CREDIT_URL.c_str(),    40, 115},
         {LT_TEXTD, TEXT_FONT,         u"Font",                        10, 170},
-        {LT_TEXTD, TEXT_FONT_NAME,    u"Azuki Font",                  40, 195},
+        {LT_TEXTD, TEXT_FONT_NAME,    u"VL Gothic",                   40, 195},
         {LT_TEXTD, TEXT_FONT_URL,     UTF8::CR_FONT_URL.c_str(),      40, 215},
         {LT_TEXTD, TEXT_SOUND,        u"Music",                       10, 270},
         {LT_TEXTD, TEXT_SOUND_NAME,   u"Drumvale",                    40, 295},

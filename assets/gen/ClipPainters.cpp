@@ -280,7 +280,7 @@ void ClipStaffRoll(Canvas& c, const ClipCell& cell) {
     const Card cards[7] = {
         {"Lumora Tovari!", "", ""},
         {"Game Design, Program", "and Character Design", "Zelkov(Pivanu)"},
-        {"Font", "Azuki Font", ""},
+        {"Font", "VL Gothic", ""},
         {"Music", "Drumvale", ""},
         {"Produced by", "Pivanu", ""},
         {"Starring", "", "Aoi  Hazuki  Nako  Asuka"},

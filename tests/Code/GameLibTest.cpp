@@ -127,16 +127,16 @@ TEST_F(GameLibTest, VolumeIsClampedAndEveryChangeWritesTheConfig) {
     const int before = StoreWrites(kConfigKey);
     GameLib::SetSysVolume(7);
     EXPECT_EQ(GameLib::GetSysVolume(), 4);
-    EXPECT_EQ(StoreWrites(kConfigKey), before + 2);  // the record's own write, then the facade's
+    EXPECT_EQ(StoreWrites(kConfigKey), before + 1) << "one write a change";
     GameLib::SetSysVolume(-2);
     EXPECT_EQ(GameLib::GetSysVolume(), 0);
-    GameLib::SetSysVolume(0);  // unchanged: only the facade writes
-    EXPECT_EQ(StoreWrites(kConfigKey), before + 5);
+    EXPECT_TRUE(GameLib::SetSysVolume(0)) << "unchanged: nothing to write";
+    EXPECT_EQ(StoreWrites(kConfigKey), before + 2);
 
     GameLib::SetLanguage(Def::LANG_EN);
     EXPECT_EQ(GameLib::GetLanguage(), Def::LANG_EN);
-    GameLib::SetLanguage(Def::LANG_EN);
-    EXPECT_EQ(StoreWrites(kConfigKey), before + 9);
+    GameLib::SetLanguage(Def::LANG_EN);  // the same language is written again, once
+    EXPECT_EQ(StoreWrites(kConfigKey), before + 4);
 }
 
 TEST_F(GameLibTest, VersionLabelPerBuild) {

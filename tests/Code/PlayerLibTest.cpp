@@ -6,7 +6,6 @@
 
 #include "Code/CoreFixture.h"
 #include "EventFlag.h"
-#include "TABLE.h"
 #include "game/CClearEffect.h"
 #include "table/CEnemyTable.h"
 
@@ -95,10 +94,17 @@ TEST_F(PlayerLibTest, PotionDrawBandsFollowThePotionLevels) {
 }
 
 TEST_F(PlayerLibTest, PricesAtEachLevelAndTheTopLevelCap) {
+    // The price of the next level by item and current level, the same for every member and the vehicle.
+    const int prices[3][GAME::MAX_JK_LV] = {
+        {100, 500, 2000, 5000, 20000, 50000, 200000, 500000, 0},
+        {100, 500, 2000, 5000, 20000, 50000, 200000, 500000, 0},
+        {100, 250, 750,  2000, 5000,  15000, 40000,  100000, 0},
+    };
     for (int column = 0; column < 3; column++)
         for (int level = 1; level <= GAME::MAX_JK_LV; level++)
             for (int member = 0; member <= GAME::JKNO_TRAIN; member++)
-                EXPECT_EQ(PlayerLib::GetLVUpGold(member, column, level), TABLE::JK_LVUP_TABLE[column][level - 1]);
+                EXPECT_EQ(PlayerLib::GetLVUpGold(member, column, level), prices[column][level - 1])
+                    << member << " " << column << " " << level;
     EXPECT_EQ(PlayerLib::GetLVUpGold(0, 0, 1), 100);
     EXPECT_EQ(PlayerLib::GetLVUpGold(3, 2, 8), 100000);
     EXPECT_EQ(PlayerLib::GetLVUpGold(4, 1, 9), 0);

@@ -171,6 +171,23 @@ TEST(Font, HasAGlyphForEveryCharacterOfTheGameTexts) {
     EXPECT_GT(checked, 1000u);
 }
 
+// The credits and the staff roll name the font the game ships; no text of the game, its
+// pictures or its page names the font it was first drawn for.
+TEST(Font, NoTextNamesAFontTheGameDoesNotShip) {
+    const std::string_view names[] = {"Azuki", "あずき"};
+    size_t files = 0;
+    for (const char* folder : {"Code", "entry", "assets", "platform", "web"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(LUMORA_SOURCE_DIR) / folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            ++files;
+            for (std::string_view name : names) EXPECT_EQ(text.find(name), std::string::npos) << entry.path().string();
+        }
+    }
+    EXPECT_GT(files, 100u);
+}
+
 // The cut font draws every character it keeps exactly as the whole font does.
 TEST(Font, TheCutFontDrawsTheSamePixelsAsTheWholeOne) {
     const pf::EntryBytes& ttf = *assettest::Pack().Find("UZURA");

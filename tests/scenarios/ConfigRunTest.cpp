@@ -71,19 +71,24 @@ TEST_F(ConfigRun, TheVolumeWindowShowsTheStepInForceAndEachChoiceIsAppliedAndSto
     EXPECT_TRUE(Volume().GetFlag(CWin_Base::F_BMPFRAME));
     EXPECT_EQ(Volume().m_nDstY + CWin_Volume::WIN_HEIGHT / 2, 633);
     const std::string select = "sound " + std::to_string(Def::SE_SELECT);
-    auto selects = [&] {
+    const std::string configWritten = "store " + std::string(GAME::CONFIG_NAME) + " ok";
+    auto count = [&](const std::string& kind, const std::string& wanted) {
         int n = 0;
-        for (const std::string& line : run.TraceOf("sound")) n += line == select;
+        for (const std::string& line : run.TraceOf(kind)) n += line == wanted;
         return n;
     };
+    auto selects = [&] { return count("sound", select); };
+    auto configWrites = [&] { return count("store", configWritten); };
     EXPECT_EQ(selects(), 0) << "opening plays no sound";
     double gain = -1;
     for (int step : {0, 1, 2, 4}) {
         SCOPED_TRACE(step);
         const int before = selects();
+        const int written = configWrites();
         run.Tap(Volume(), CWin_Volume::BTN_LIST_START + step);
         EXPECT_EQ(GameLib::GetSysVolume(), step);
         EXPECT_EQ(run.StoredConfig().GetVolume(), step);
+        EXPECT_EQ(configWrites(), written + 1) << "one write a step";
         // The select sound comes at the new step: at step 0 nothing is heard.
         EXPECT_EQ(selects(), before + (step == 0 ? 0 : 1));
         const double now = run.sys().m_Sound->_GetVol();

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "TABLE.h"
 #include "UTF8.h"
 #include "WinLib.h"
 #include "Scena/CScena_Config.h"
@@ -173,22 +172,22 @@ TEST(MainMenuRun, PurchasesAtThePriceEdgesAreWrittenAtOnce) {
         bool vehicle;  // else member 0
         int item, level, gold;
         bool bought;
+        int price;  // of the next level
     };
     const Row rows[] = {
-        // what                                 vehicle item level gold    bought
-        {"exactly the price",                   false,  0,   1,    100,    true},
-        {"one short",                           false,  0,   1,    99,     false},
-        {"level 8 to 9 of a shot",              false,  0,   8,    500000, true},
-        {"level 8 to 9 of a potion",            false,  2,   8,    100000, true},
-        {"the vehicle's gold rate at level 3",  true,   2,   3,    1000,   true},
-        {"the vehicle's regeneration, short",   true,   1,   5,    19999,  false},
-        {"level 9 already",                     false,  1,   9,    999999, false},
+        // what                                 vehicle item level gold    bought price
+        {"exactly the price",                   false,  0,   1,    100,    true,  100},
+        {"one short",                           false,  0,   1,    99,     false, 100},
+        {"level 8 to 9 of a shot",              false,  0,   8,    500000, true,  500000},
+        {"level 8 to 9 of a potion",            false,  2,   8,    100000, true,  100000},
+        {"the vehicle's gold rate at level 3",  true,   2,   3,    1000,   true,  750},
+        {"the vehicle's regeneration, short",   true,   1,   5,    19999,  false, 20000},
+        {"level 9 already",                     false,  1,   9,    999999, false, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         MenuRun run;
         const int page = row.vehicle ? GAME::JKNO_TRAIN : 0;
-        const int price = row.level < GAME::MAX_JK_LV ? TABLE::JK_LVUP_TABLE[row.item][row.level - 1] : 0;
         run.EnterMenu([&](CUserData& user) {
             user.SetByte(GAME::BYTEPRM_JK_START + GAME::BYTEPRM_JK_SIZE * page + row.item, row.level);
             user.GetClick(GAME::SAVECLK_GOLD).SetInt(row.gold);
@@ -204,7 +203,7 @@ TEST(MainMenuRun, PurchasesAtThePriceEdgesAreWrittenAtOnce) {
         const int stores = run.StoreCount("ok");
         run.TapMenu(plus);
         const int level = row.bought ? row.level + 1 : row.level;
-        const int gold = row.bought ? row.gold - price : row.gold;
+        const int gold = row.bought ? row.gold - row.price : row.gold;
         EXPECT_EQ(PlayerLib::GetJKLV(page, row.item), level);
         EXPECT_EQ(PlayerLib::GetGold().GetInt(), gold);
         EXPECT_EQ(FilledCells(menu, row.item), level);

@@ -254,7 +254,7 @@ TEST_P(TitleRun, TheCreditsAreInTheLanguageInForce) {
         const char* lang;
         std::u16string font, creator;
     };
-    for (const Case& c : {Case{"ja", u"あずきフォント", u"★ゲームデザイン"}, Case{"en", u"Azuki Font", u"Game Design, "}}) {
+    for (const Case& c : {Case{"ja", u"VL ゴシック", u"★ゲームデザイン"}, Case{"en", u"VL Gothic", u"Game Design, "}}) {
         pf::HostOptions options;
         options.language = c.lang;
         Begin(options);
@@ -339,15 +339,14 @@ TEST_P(TitleRun, TheLanguageItemsSwitchEveryText) {
     const int sounds = Count("sound " + std::to_string(Def::SE_SELECT));
     const int writes = Count(configWritten);
     TapItem(CTitle::MENU_LANG_EN);
-    const int oneSwitch = Count(configWritten) - writes;
-    EXPECT_GT(oneSwitch, 0);
+    EXPECT_EQ(Count(configWritten), writes + 1) << "one write a pick";
     TapItem(CTitle::MENU_LANG_EN);
     host->Step();
     EXPECT_EQ(GameLib::GetLanguage(), Def::LANG_EN);
     EXPECT_EQ(Item(CTitle::MENU_START)->GetClip()->Symbol()->name, "chsym052_mc");
     EXPECT_EQ(title().m_Title.m_pTitle->GetChrL(), 1);
     EXPECT_EQ(Count("sound " + std::to_string(Def::SE_SELECT)), sounds + 1);
-    EXPECT_EQ(Count(configWritten), writes + 2 * oneSwitch) << "written again for the same language";
+    EXPECT_EQ(Count(configWritten), writes + 2) << "written again, once, for the same language";
     CConfigData stored;
     ASSERT_TRUE(stored.LoadCookie());
     EXPECT_EQ(stored.GetLanguage(), Def::LANG_EN);

@@ -220,7 +220,7 @@ TEST_F(CBChrWorkTest, ThreeShotsOnOneTargetInATickMakeTwoSparks) {
     for (int i = 0; i < 3; i++) shots.push_back(Make(Def::BSEARCH_PMAGIC, 104, 100, 5, 1, 2));
     for (CBChrWork* shot : shots) EXPECT_EQ(shot->CheckHitEnemy(pool()), target);
     EXPECT_EQ(target->m_nHP, 97);
-    EXPECT_EQ(target->m_nEfcCount, 3);
+    EXPECT_EQ(target->m_nEfcCount, 2) << "raised by the sparks, not by the hits";
     for (CBChrWork* shot : shots) EXPECT_EQ(shot->m_nHP, 3);
     const auto sparks = Effects();
     ASSERT_EQ(sparks.size(), 2u);
@@ -231,16 +231,43 @@ TEST_F(CBChrWorkTest, ThreeShotsOnOneTargetInATickMakeTwoSparks) {
     EXPECT_EQ(Sounds(Def::SE_DAMAGE), 1);
     EXPECT_EQ(target->m_nHPCount, GAME::HP_DISP_COUNT);
 
-    // Under steady fire: the counter drops by one a tick, so one faint spark a tick.
+    // The next tick the pool has taken one off: one more spark, a faint one, then none.
     pool().Move();
-    EXPECT_EQ(target->m_nEfcCount, 2);
-    shots[0]->CheckHitEnemy(pool());
-    EXPECT_EQ(Effects().size(), 2u);
-    pool().Move();
-    pool().Move();
+    EXPECT_EQ(target->m_nEfcCount, 1);
     shots[0]->CheckHitEnemy(pool());
     ASSERT_EQ(Effects().size(), 3u);
     EXPECT_EQ(Effects()[2]->m_nAlpha, 50);
+    shots[1]->CheckHitEnemy(pool());
+    EXPECT_EQ(Effects().size(), 3u);
+    EXPECT_EQ(target->m_nEfcCount, 2);
+}
+
+// Party shots (sprite row 8) fired at one target, three a tick, run by the pool: a spark on every
+// tick, the first tick two of them, and the explosion sound whenever its retrigger guard allows.
+TEST_F(CBChrWorkTest, SteadyFireOnOneTargetSparksOnEveryTick) {
+    constexpr int PRM_SHOT = 8;
+    CBChrWork* target = Make(Def::BSEARCH_ENEMY, 135, 60, 100000, 999, 10);
+    std::vector<std::vector<int>> sparks;  // the opacities of each tick's new sparks
+    for (int tick = 0; tick < 12; tick++) {
+        for (int i = 0; i < 3; i++) {
+            // Made between ticks without the new mark, it moves on the coming tick: 10 pixels up into the target.
+            CBChrWork* shot = pool().CreateWork(Def::BSEARCH_PMAGIC, PRM_SHOT, 135, 70, 0);
+            ASSERT_NE(shot, nullptr);
+            shot->ResetFlag(Def::BCHR_MOVED);
+        }
+        pool().Move();
+        Tick();  // the sound list's guards
+        std::vector<int> made;
+        for (CBChrWork* e : Effects())
+            if (e->m_nPrmNo == BattleLib::PRM_FIRE_EXPL && e->m_nChrV == 0) made.push_back(e->m_nAlpha);
+        sparks.push_back(made);
+    }
+    ASSERT_TRUE(target->IsUse());
+    EXPECT_EQ(target->m_nHP, 100000 - 12 * 3 * 20) << "every shot hit";
+    std::vector<std::vector<int>> expect(12, std::vector<int>{50});
+    expect[0] = {100, 50};
+    EXPECT_EQ(sparks, expect);
+    EXPECT_EQ(Sounds(Def::SE_EXPL), 4) << "once every three ticks";
 }
 
 TEST_F(CBChrWorkTest, AnInvulnerableTargetStopsShotsButNotTheShield) {

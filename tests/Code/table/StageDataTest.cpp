@@ -2,6 +2,7 @@
 // that the schedule makes of them, run with every wave's enemies cleared as it ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -109,6 +110,67 @@ TEST(StageData, TheShapeOfTheStreams) {
                                                : std::vector<std::vector<int>>{event->second})
             << stream;
     }
+}
+
+// The streams given command by command, written out from their listing with the opcodes' own
+// numbers, so that a swapped operand or a wrong delay shows where the counts alone would not.
+namespace listed {
+constexpr int FRAME = 1, WAIT = 2, EVENT = 3, ITEM = 5, CHR = 60, CHRS = 61, CHRW = 62, SKIL = 71, SETF = 72,
+              RESF = 73, BATT = 80, MIRT = 81, BUTA = 91, BAT1 = 92, BAT2 = 93, MIRL = 94, BAZU = 108, MAJO = 120,
+              CUBE = 122, HBUT = 200, HCNS = 201, HMNL = 203, HVNS = 206, HCRC = 216;
+constexpr int NO_CLOSE = 8388608;  // the system flag that locks the menu button
+
+// clang-format off
+const std::vector<int> STAGE_0 = {
+    FRAME, 48, HVNS, 90, 0, BAT1, 315, 6, BAT1, 315, 6, BAT1, 315, 6, WAIT,
+    FRAME, 12, BAT1, 45, 6, BAT1, 45, 6, BAT1, 45, 6, ITEM, 40, 0, WAIT,
+    FRAME, 12, BAT1, 315, 6, BAT1, 315, 6, BAT1, 315, 6, WAIT,
+    FRAME, 12, BAT1, 45, 6, BAT1, 45, 6, BAT1, 45, 6, WAIT,
+    FRAME, 12, MIRL, 0, ITEM, -40, 0, WAIT,
+    BUTA, 315, 24, BUTA, 45, 24, BUTA, 135, 24, BUTA, 225, 0, WAIT,
+    ITEM, -40, 0,
+    HMNL, 40, 0, BAT2, 330, 3, HMNL, -30, 0, BAT2, 330, 3, HMNL, 10, 0, BAT2, 330, 3, HMNL, -70, 0, BAT2, 330, 3,
+    ITEM, 40, 0,
+    HMNL, -30, 3, HMNL, 50, 3, HMNL, 70, 3, HMNL, 0, 3, HMNL, -50, 3, HMNL, -20, 3, HMNL, 20, 3, HMNL, 60, 3,
+    HMNL, -60, 3, HMNL, 30, 3, HMNL, -40, 3, HMNL, 10, 3, HMNL, -10, 3, HMNL, 40, 3, HMNL, -20, 3,
+    ITEM, 40, 0, BAT2, 240, 3, BAT2, 240, 3, BAT2, 240, 3, BAT2, 240, 3,
+    CUBE, 50, 45,
+    ITEM, -40, 0, BAT2, 150, 3, BAT2, 150, 3, BAT2, 150, 3, BAT2, 150, 3, WAIT,
+    HCNS, 50, 0, 0, HCNS, -50, 180, 0, FRAME, 24,
+    BAT1, 315, 6, BAT1, 315, 6, BAT1, 315, 6, BAT1, 315, 6, BAT1, 315, 6, WAIT,
+    ITEM, -40, 0, BAT1, 45, 6, BAT1, 45, 6, BAT1, 45, 6, BAT1, 45, 6, BAT1, 45, 6, WAIT,
+    FRAME, 24, HBUT, 315, 0, HBUT, 45, 0, HBUT, 135, 0, HBUT, 225, 0, FRAME, 24, BAZU, 315, 0, WAIT,
+};
+const std::vector<int> STAGE_11 = {
+    FRAME, 48, ITEM, -40, 0, ITEM, 40, 0, FRAME, 48, HCRC, 0, WAIT,
+    ITEM, -40, 0, ITEM, 40, 0, FRAME, 48, MAJO, 120, CUBE, -50, 0, WAIT,
+};
+const std::vector<int> TUTORIAL = {
+    SETF, NO_CLOSE, FRAME, 48, EVENT, 4, 4, BATT, 315, 6, BATT, 315, 6, BATT, 315, 6, WAIT,
+    BATT, 45, 6, BATT, 45, 6, BATT, 45, 6, CHRS, 48, CHRW, 75, WAIT,
+    BATT, 315, 6, BATT, 315, 6, BATT, 315, 6, CHRS, 49, CHRW, 76, WAIT,
+    MIRT, 0, FRAME, 48, SKIL, CHR, 50, WAIT,
+    RESF, NO_CLOSE, CHR, 51,
+};
+// clang-format on
+}  // namespace listed
+
+TEST(StageData, TheListedStreamsHoldTheirCommandsValueByValue) {
+    const std::pair<int, const std::vector<int>*> streams[] = {
+        {0, &listed::STAGE_0}, {11, &listed::STAGE_11}, {GAME::TUTORIAL_STAGE, &listed::TUTORIAL}};
+    for (const auto& [stream, want] : streams) {
+        const auto got = T::DATA[stream];
+        const size_t common = std::min(got.size(), want->size());
+        size_t same = 0;
+        while (same < common && got[same] == (*want)[same]) same++;
+        EXPECT_EQ(same, want->size()) << "stream " << stream << " differs first at value " << same << ": "
+                                      << (same < got.size() ? std::to_string(got[same]) : "its end") << " for "
+                                      << (same < want->size() ? std::to_string((*want)[same]) : "the end");
+        EXPECT_EQ(got.size(), want->size()) << "stream " << stream;
+    }
+    EXPECT_EQ(listed::STAGE_0.size(), 249u);
+    EXPECT_EQ(listed::STAGE_11.size(), 27u);
+    EXPECT_EQ(listed::TUTORIAL.size(), 57u);
 }
 
 // Runs the schedule over the real streams; every wave's enemies are cleared on the tick
