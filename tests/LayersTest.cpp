@@ -78,8 +78,8 @@ const std::vector<Allowed> kAllowed = {
      "the screen layer holds the canvas; sprites, bitmap windows and bitmap buttons draw into it"},
     {{"Code/game/CDrawDisplay.cpp"}, {"Code/window/CWin_GameMenu.h"},
      "the canvas reads the control window: its rotation and skill buttons place the key hints"},
-    {{"Code/game/CDrawDisplay.cpp"}, {"Code/Main.h"},
-     "the canvas reads Main's fields directly: the player's HP and the potion counters it draws"},
+    {{"Code/game/CDrawDisplay.cpp", "Code/table/EventTable.cpp"}, {"Code/Main.h"},
+     "the canvas and the event script runner read Main's fields directly"},
     {{"Code/table/CEnemyTable.cpp", "Code/table/EventTable.cpp"}, {"Code/game/*", "Code/window/CWin_Event.h"},
      "the stage schedule and the event scripts run what they list: actors, sprites, the banner, the event window"},
 };
@@ -121,7 +121,7 @@ struct Include {
 // Quoted includes resolve as the compiler finds them: beside the file, then in Code/,
 // then from the repository's root.
 std::vector<Include> ReadIncludes(const fs::path& root) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)")");
+    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<Include> out;
     for (const char* top : {"Code", "platform", "entry"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {

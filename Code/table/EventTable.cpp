@@ -10,6 +10,7 @@
 #include "DefLib.h"
 #include "GAME.h"
 #include "GameLib.h"
+#include "Main.h"
 #include "MouseLib.h"
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
