@@ -134,6 +134,16 @@ void GameLib::SetGameEndMode(int mode) {
     if (m_Sys) m_Sys->m_nGameEndMode = mode;
 }
 
+int GameLib::GetGameEndMode() { return m_Sys ? m_Sys->m_nGameEndMode : 0; }
+
+CWin_GameMenu* GameLib::GetGameMenu() {
+    return m_Sys && m_Sys->m_Scena_Game ? m_Sys->m_Scena_Game->m_winMenu.get() : nullptr;
+}
+
+CWin_Event* GameLib::GetEventWindow() {
+    return m_Sys && m_Sys->m_Scena_Game ? m_Sys->m_Scena_Game->m_winEvent.get() : nullptr;
+}
+
 int GameLib::GetPlayerAngle() { return m_Sys && m_Sys->m_Scena_Game ? m_Sys->m_Scena_Game->GetPlayerAngle() : 0; }
 
 int GameLib::GetMainCount() { return m_Sys ? m_Sys->m_nMainCount : 0; }

@@ -10,6 +10,8 @@ class CBChrWork;
 class CChrWork;
 class CDrawDisplay;
 class CUserData;
+class CWin_Event;
+class CWin_GameMenu;
 
 class GameLib {
 public:
@@ -41,7 +43,11 @@ public:
     static void ReqEvent(int event, int flag);
     static bool IsReqEvent();
     static void SetGameEndMode(int mode);
+    static int GetGameEndMode();
     static int GetPlayerAngle();
+    // The play scene's control window and story-event window; null before the scene made them.
+    static CWin_GameMenu* GetGameMenu();
+    static CWin_Event* GetEventWindow();
     static int GetMainCount();
     // 1, 2, ..., 9999, 0, 1, ...
     static int GetBChrCreateID();

@@ -24,6 +24,7 @@ int LiquidLib::GetOffsetX() { return Field(&Main::m_nScreenOffsX); }
 int LiquidLib::GetGameOffsetX() { return Field(&Main::m_nGameOffsetX); }
 int LiquidLib::GetModelScreenWidth() { return Field(&Main::m_nDotWidth); }
 int LiquidLib::GetRealScreenWidth() { return Field(&Main::m_nDotRealWidth); }
+int LiquidLib::GetDotHeight() { return Field(&Main::m_nDotHeight); }
 int LiquidLib::GetScreenWidth() { return IsPhoneLayout() ? Def::SCR_PHONE_WIDTH : Def::SCR_WEB_WIDTH; }
 int LiquidLib::GetScreenHeight() { return IsPhoneLayout() ? Def::SCR_PHONE_HEIGHT : Def::SCR_WEB_HEIGHT; }
 int LiquidLib::GetAdHeight() { return IsPhoneLayout() ? Def::PHONE_TOP_AD_SIZE : Def::WEB_TOP_AD_SIZE; }

@@ -19,6 +19,8 @@ public:
     static int GetGameOffsetX();
     static int GetModelScreenWidth();
     static int GetRealScreenWidth();
+    // The logical height of the screen (700 on the web build, 800 on phones).
+    static int GetDotHeight();
     static int GetScreenWidth();
     static int GetScreenHeight();
     static int GetAdHeight();

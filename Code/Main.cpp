@@ -326,7 +326,7 @@ void Main::SetMode(int mode) {
 
 void Main::InitLoaded() {
     StepLog::Mark("size screen layer");
-    m_WallPaper.Create(this, std::min(m_nDotWidth >> 1, GAME::BACK_SCREEN_WIDTH), m_nDotHeight >> 1, m_nScreenOffsX, 0);
+    m_WallPaper.Create(m_Bmp.get(), std::min(m_nDotWidth >> 1, GAME::BACK_SCREEN_WIDTH), m_nDotHeight >> 1, m_nScreenOffsX, 0);
     SetMode(MODE_SCENA);
 }
 

@@ -171,7 +171,6 @@ public:
     bool m_bLoadError = false;
     int m_nMainCount = 0;
     int m_nGameCount = 0;
-    bool m_bDragScroll = false;
     bool m_bMouseAdvertise = false;
     int m_nMapNo = 0;
 

@@ -19,9 +19,10 @@ void InputDelivery::Down(double x, double y, bool touch) {
     if (p_.events.onPointerDown) p_.events.onPointerDown(x, y, touch);
 }
 
-void InputDelivery::Up(double x, double y, bool touch) {
+void InputDelivery::Up(double x, double y, bool touch, bool click) {
     MoveIfChanged(x, y);
     if (p_.events.onPointerUp) p_.events.onPointerUp(x, y, touch);
+    if (!click) return;
     if (p_.events.onClick) p_.events.onClick(x, y);
     bool pair = clicked_ && p_.tick - clickTick_ <= kDoubleClickTicks &&
                 std::fabs(x - clickX_) <= kDoubleClickDistance && std::fabs(y - clickY_) <= kDoubleClickDistance;

@@ -16,7 +16,8 @@ public:
     // A press or release moves the sampled pointer to (x, y) first, as a
     // finger does; `touch` says a finger caused it.
     void Down(double x, double y, bool touch);
-    void Up(double x, double y, bool touch);
+    // `click` false: a release that is no click (the web page's, off the stage).
+    void Up(double x, double y, bool touch, bool click = true);
     void Key(int code, bool down);
 
 private:

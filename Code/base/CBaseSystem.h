@@ -68,6 +68,8 @@ public:
     // The pointer of the tick, in control coordinates (below the advert band).
     double m_nMouseX = 0, m_nMouseY = 0;
     bool m_bMouseOutSide = false;
+    // Set from the first pointer release on; the sprite buttons and MouseLib read it.
+    bool m_bDragScroll = false;
     double m_nDropXPos = 0, m_nDropYPos = 0;
 
     std::string m_strStopMessage;

@@ -3,17 +3,16 @@
 #include "CBmpTable.h"
 #include "DefLib.h"
 #include "LiquidLib.h"
-#include "Main.h"
 #include "WinLib.h"
 
 CBmpWallLq::CBmpWallLq() { name = "wallpaper"; }
 
-void CBmpWallLq::Create(Main* sys, int width, int height, int offsX, int offsY) {
+void CBmpWallLq::Create(CBmpTable* bmp, int width, int height, int offsX, int offsY) {
     m_nScreenWidth = width;
     m_nScreenHeight = height;
     m_nOffsX = offsX;
     m_nOffsY = offsY;
-    m_Display.Create(sys ? sys->m_Bmp.get() : nullptr, width, height);
+    m_Display.Create(bmp, width, height);
     AddChild(&m_Display);
     m_Display.SetPos(offsX, offsY + DefLib::GetTopPadding());
     m_Display.CreateBack();

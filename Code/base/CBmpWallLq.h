@@ -5,14 +5,14 @@
 #include "game/CDrawDisplay.h"
 #include "platform/Display.h"
 
-class Main;
+class CBmpTable;
 
 class CBmpWallLq : public pf::Container {
 public:
     CBmpWallLq();
 
     // Sizes the canvas, places it below the top band and makes its back canvas.
-    void Create(Main* sys, int width, int height, int offsX = 0, int offsY = 0);
+    void Create(CBmpTable* bmp, int width, int height, int offsX = 0, int offsY = 0);
     // Sets the wallpaper (-1: none) and redraws with the bitmap windows and one banner step.
     void Draw(int bmpNo);
     void Update() { Draw(m_nBmpNo); }

@@ -4,8 +4,8 @@
 
 #include "Def.h"
 #include "DefLib.h"
-#include "Main.h"
 #include "MouseLib.h"
+#include "base/CBaseSystem.h"
 #include "game/CChrWork.h"
 
 namespace {
@@ -21,7 +21,7 @@ bool IsRepeatCount(int count) {
 }
 }  // namespace
 
-void CButtonManage::Create(Main* sys, pf::Container* parent, int count) {
+void CButtonManage::Create(CBaseSystem* sys, pf::Container* parent, int count) {
     m_Sys = sys;
     count = std::max(count, 0);
     m_Char.Create(parent, sys, count, sys ? sys->CreateChrID() : "chrid_");

@@ -8,7 +8,7 @@
 
 #include "base/CChrManage.h"
 
-class Main;
+class CBaseSystem;
 class CChrWork;
 
 namespace pf {
@@ -41,7 +41,7 @@ public:
     static constexpr int PUSH_COUNT = 3;
 
     // Count slots under the container (the window), in the closed mode.
-    void Create(Main* sys, pf::Container* parent, int count);
+    void Create(CBaseSystem* sys, pf::Container* parent, int count);
     // Deletes every slot.
     void Release();
 
@@ -110,7 +110,7 @@ private:
     int HoverLook() const;
 
     CChrManage m_Char;
-    Main* m_Sys = nullptr;
+    CBaseSystem* m_Sys = nullptr;
     int m_nSelect = -1;
     int m_nMousePos = -1;
     int m_nFocusButton = -1;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void CChrManage::Create(pf::Container* parent, Main* sys, int count, const std::string& label) {
+void CChrManage::Create(pf::Container* parent, CBaseSystem* sys, int count, const std::string& label) {
     m_Parent = parent;
     m_Sys = sys;
     m_nCount = std::max(0, count);

@@ -9,7 +9,7 @@
 #include "Def.h"
 #include "game/CChrWork.h"
 
-class Main;
+class CBaseSystem;
 
 class CChrManage {
 public:
@@ -18,7 +18,7 @@ public:
     static constexpr int SEARCH_END[] = {Def::CHRWORK_SYS_END, Def::CHRWORK_EFC_END};
 
     // Makes the slots, numbered from 0 and labelled, and the row applier bound to the container.
-    void Create(pf::Container* parent, Main* sys, int count, const std::string& label);
+    void Create(pf::Container* parent, CBaseSystem* sys, int count, const std::string& label);
 
     // The slot object, used or free; null outside 0 .. count - 1.
     CChrWork* Get(int no);
@@ -48,7 +48,7 @@ public:
     std::vector<std::unique_ptr<CChrWork>> m_aArray;
     CChrPrm m_ChrPrm;
     pf::Container* m_Parent = nullptr;
-    Main* m_Sys = nullptr;
+    CBaseSystem* m_Sys = nullptr;
 
 private:
     static bool IsRange(int range) { return range >= 0 && range < static_cast<int>(std::size(SEARCH_START)); }

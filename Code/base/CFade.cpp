@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "LiquidLib.h"
-#include "Main.h"
 #include "WinLib.h"
 #include "game/CChrWork.h"
 #include "platform/Display.h"
@@ -84,10 +83,9 @@ void CFade::DeleteFilter() {
 }
 
 void CFade::Cover() {
-    const Main* sys = LiquidLib::GetSystem();
     const int left = std::min(0, LiquidLib::GetOffsetX());
-    const int right = std::max(LiquidLib::GetScreenWidth(), LiquidLib::GetOffsetX() + (sys ? sys->m_nDotWidth : 0));
-    const int bottom = std::max(LiquidLib::GetScreenHeight(), sys ? sys->m_nDotHeight : 0);
+    const int right = std::max(LiquidLib::GetScreenWidth(), LiquidLib::GetOffsetX() + LiquidLib::GetModelScreenWidth());
+    const int bottom = std::max(LiquidLib::GetScreenHeight(), LiquidLib::GetDotHeight());
     // The slot's y is counted below the advert band: -band puts the overlay at the top of the stage.
     m_Filter->SetPos(left, -LiquidLib::GetAdHeight());
     const pf::Clip* clip = m_Filter->GetClip();

@@ -6,9 +6,9 @@
 #include "GAME.h"
 #include "GameLib.h"
 #include "LiquidLib.h"
-#include "Main.h"
-#include "game/CBChrWork.h"
+#include "base/CBaseSystem.h"
 #include "base/CChrManage.h"
+#include "game/CBChrWork.h"
 
 void CChrWork::Move(CChrManage& pool) {
     if (IsPause()) return;

@@ -7,7 +7,6 @@
 #include "GameLib.h"
 #include "Main.h"
 #include "PlayerLib.h"
-#include "Scena/CScena_Game.h"
 #include "base/CBChrManage.h"
 #include "base/CBmpButton.h"
 #include "table/CEnemyTable.h"
@@ -412,9 +411,7 @@ void CDrawDisplay::DrawSort(CBChrManage& pool, bool gameOffset) {
 // slot that the button occupies.
 // Beside the skill buttons of the play scene's control window, while it is open or opening.
 void CDrawDisplay::DrawButtonInfo(CBChrManage&) {
-    const Main* sys = GameLib::GetSystem();
-    if (!sys || !sys->m_Scena_Game) return;
-    const CWin_GameMenu* menu = sys->m_Scena_Game->m_winMenu.get();
+    const CWin_GameMenu* menu = GameLib::GetGameMenu();
     if (!menu || menu->IsClose()) return;
     const CBmpButton* buttons = menu->GetBmpButton();
     if (!buttons) return;

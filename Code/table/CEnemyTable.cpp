@@ -6,7 +6,6 @@
 #include "Def.h"
 #include "EventFlag.h"
 #include "GameLib.h"
-#include "Main.h"
 #include "PlayerLib.h"
 #include "base/Calc3D.h"
 #include "game/BChrAct.h"
@@ -273,8 +272,7 @@ void CEnemyTable::NextStage() {
     } else if (m_nStage == GAME::TUTORIAL_STAGE) {
         GameLib::SetGameEndMode(GAME::ENDMODE_TUTORIAL);
     } else if (m_nStage == GAME::MAX_STAGE - 1) {
-        const Main* sys = GameLib::GetSystem();
-        if (sys && sys->m_nGameEndMode != GAME::ENDMODE_ENDING)
+        if (GameLib::GetSystem() && GameLib::GetGameEndMode() != GAME::ENDMODE_ENDING)
             pf::Get().trace.Line("clear", std::to_string(m_nStage));
         GameLib::SetGameEndMode(GAME::ENDMODE_ENDING);
     }

@@ -13,7 +13,6 @@
 #include "Main.h"
 #include "MouseLib.h"
 #include "PlayerLib.h"
-#include "Scena/CScena_Game.h"
 #include "base/CBChrManage.h"
 #include "base/CChrManage.h"
 #include "game/CChrWork.h"
@@ -69,10 +68,7 @@ constexpr std::array SCRIPT_4 = {
 constexpr std::array<std::span<const int>, T::EVENT_COUNT> _DATA = {SCRIPT_0, SCRIPT_1, SCRIPT_2, SCRIPT_3,
                                                                     SCRIPT_4};
 
-CWin_Event* EventWindow() {
-    Main* sys = T::GetSystem();
-    return sys && sys->m_Scena_Game ? sys->m_Scena_Game->m_winEvent.get() : nullptr;
-}
+CWin_Event* EventWindow() { return GameLib::GetEventWindow(); }
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// LUMORA_BLIT_PATH=portable runs the whole suite on the portable blitter; ctest
-// runs it that way too, so every pixel test passes on each path.
+// LUMORA_BLIT_PATH=portable runs the suite on the portable blitter; ctest reruns
+// the suites that check pixels that way, so every pixel test passes on each path.
 #include <cstdlib>
 #include <cstring>
 

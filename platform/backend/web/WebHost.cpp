@@ -231,11 +231,6 @@ bool WebHost::ToStage(double clientX, double clientY, double& x, double& y) cons
     return x >= 0 && y >= 0 && x < stage.stageWidth && y < stage.stageHeight;
 }
 
-void WebHost::MovePointer(double x, double y) {
-    platform_.pointerX = x;
-    platform_.pointerY = y;
-}
-
 // The page's event handlers. Each returns whether the browser's default
 // action is cancelled: keys the game uses must not scroll the page, and a
 // finger on the stage must neither scroll nor turn into emulated mouse events.
@@ -250,9 +245,7 @@ struct WebHost::Handlers {
         auto code = DomKeyCode(e->code, static_cast<int>(e->keyCode));
         if (!code) return false;
         h.TraceInput(std::string("key ") + (down ? "down " : "up ") + std::to_string(*code));
-        Events& ev = h.platform_.events;
-        if (down && ev.onKeyDown) ev.onKeyDown(*code);
-        if (!down && ev.onKeyUp) ev.onKeyUp(*code);
+        h.input_.Key(*code, down);
         // Browser shortcuts (with Ctrl, Alt or Meta) keep working.
         return !(e->ctrlKey || e->altKey || e->metaKey);
     }
@@ -262,11 +255,10 @@ struct WebHost::Handlers {
         if (h.stopped_ || e->button != 0) return false;
         double x, y;
         h.ToStage(e->clientX, e->clientY, x, y);
-        h.MovePointer(x, y);
         h.mouseDown_ = true;
         h.UserGesture();
         h.TraceInput("down " + Coord(x) + " " + Coord(y));
-        if (h.platform_.events.onPointerDown) h.platform_.events.onPointerDown(x, y, false);
+        h.input_.Down(x, y, false);
         return true;  // no text selection or drag of the canvas
     }
 
@@ -278,14 +270,9 @@ struct WebHost::Handlers {
         bool onStage = h.ToStage(e->clientX, e->clientY, x, y);
         if (!onStage && !h.mouseDown_) return false;
         h.mouseDown_ = false;
-        h.MovePointer(x, y);
-        Events& ev = h.platform_.events;
         h.TraceInput("up " + Coord(x) + " " + Coord(y));
-        if (ev.onPointerUp) ev.onPointerUp(x, y, false);
-        if (onStage) {
-            h.TraceInput("click " + Coord(x) + " " + Coord(y));
-            if (ev.onClick) ev.onClick(x, y);
-        }
+        if (onStage) h.TraceInput("click " + Coord(x) + " " + Coord(y));
+        h.input_.Up(x, y, false, onStage);
         return false;
     }
 
@@ -296,19 +283,8 @@ struct WebHost::Handlers {
         if (h.stopped_) return false;
         double x, y;
         h.ToStage(e->clientX, e->clientY, x, y);
-        h.MovePointer(x, y);
-        if (h.platform_.events.onPointerMove) h.platform_.events.onPointerMove(x, y);
+        h.input_.Move(x, y);
         return false;
-    }
-
-    static EM_BOOL DoubleClick(int, const EmscriptenMouseEvent* e, void* self) {
-        WebHost& h = Host(self);
-        if (h.stopped_ || e->button != 0) return false;
-        double x, y;
-        if (!h.ToStage(e->clientX, e->clientY, x, y)) return false;
-        h.TraceInput("double-click " + Coord(x) + " " + Coord(y));
-        if (h.platform_.events.onDoubleClick) h.platform_.events.onDoubleClick(x, y);
-        return true;
     }
 
     // The first finger down is followed until it lifts; other fingers are ignored.
@@ -329,16 +305,14 @@ struct WebHost::Handlers {
         if (!t) return true;
         double x, y;
         bool onStage = h.ToStage(t->clientX, t->clientY, x, y);
-        h.MovePointer(x, y);
-        Events& ev = h.platform_.events;
         switch (type) {
             case EMSCRIPTEN_EVENT_TOUCHSTART:
                 h.touchId_ = t->identifier;
                 h.TraceInput("touch down " + Coord(x) + " " + Coord(y));
-                if (ev.onPointerDown) ev.onPointerDown(x, y, true);
+                h.input_.Down(x, y, true);
                 break;
             case EMSCRIPTEN_EVENT_TOUCHMOVE:
-                if (ev.onPointerMove) ev.onPointerMove(x, y);
+                h.input_.Move(x, y);
                 break;
             case EMSCRIPTEN_EVENT_TOUCHEND:
             case EMSCRIPTEN_EVENT_TOUCHCANCEL: {
@@ -347,11 +321,8 @@ struct WebHost::Handlers {
                 // Browsers count the end of a touch, not its start, as the gesture that allows sound.
                 if (type == EMSCRIPTEN_EVENT_TOUCHEND) h.UserGesture();
                 h.TraceInput("touch up " + Coord(x) + " " + Coord(y));
-                if (ev.onPointerUp) ev.onPointerUp(x, y, true);
-                if (click) {
-                    h.TraceInput("click " + Coord(x) + " " + Coord(y));
-                    if (ev.onClick) ev.onClick(x, y);
-                }
+                if (click) h.TraceInput("click " + Coord(x) + " " + Coord(y));
+                h.input_.Up(x, y, true, click);
                 break;
             }
         }
@@ -397,7 +368,6 @@ void WebHost::RegisterEvents() {
     emscripten_set_mousedown_callback(canvas, this, false, Handlers::MouseDown);
     emscripten_set_mouseup_callback(window, this, false, Handlers::MouseUp);
     emscripten_set_mousemove_callback(window, this, false, Handlers::MouseMove);
-    emscripten_set_dblclick_callback(canvas, this, false, Handlers::DoubleClick);
     emscripten_set_touchstart_callback(canvas, this, false, Handlers::Touch);
     emscripten_set_touchmove_callback(canvas, this, false, Handlers::Touch);
     emscripten_set_touchend_callback(canvas, this, false, Handlers::Touch);

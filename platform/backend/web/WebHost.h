@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Host.h"
+#include "platform/InputDelivery.h"
 #include "platform/backend/web/FrameClock.h"
 #include "platform/backend/web/LocalStorage.h"
 #include "platform/backend/web/PageOptions.h"
@@ -46,7 +47,6 @@ private:
     void TraceInput(const std::string& what);
     // Stage units of a page point; true when the point lies on the stage.
     bool ToStage(double clientX, double clientY, double& x, double& y) const;
-    void MovePointer(double x, double y);
     void RegisterEvents();
 
     struct Handlers;
@@ -56,6 +56,7 @@ private:
     LocalStorage storage_;
     WebBrowser browser_;
     std::unique_ptr<WebView> webView_;
+    InputDelivery input_{platform_};
     FrameClock clock_{kTicksPerSecond, kMaxStepsPerFrame};
     Bitmap frame_;
     std::vector<uint32_t> rgba_;

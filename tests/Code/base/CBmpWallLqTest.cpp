@@ -62,7 +62,7 @@ TEST_F(BmpWallLqTest, TheCanvasIsSizedAfterTheLoadAndStandsBelowTheBand) {
 TEST_F(BmpWallLqTest, NothingIsDrawnBeforeTheFirstWallpaper) {
     Begin(pf::Mode::Web);
     CBmpWallLq fresh;
-    fresh.Create(&sys(), 292, 350);
+    fresh.Create(sys().m_Bmp.get(), 292, 350);
     FakeBmpWindow win(20, 20, 100, 100);
     WinLib::BmpEntry(&win);
     fresh.m_Display.FillRect(5, 5, 1, 1, MARK);
