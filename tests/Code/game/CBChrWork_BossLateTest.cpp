@@ -288,10 +288,12 @@ TEST_F(BossLateTest, TheWitchsPartsByDifficulty) {
         EXPECT_TRUE(witch->GetFlag(Def::BCHR_NOANIM));
         EXPECT_EQ(witch->m_nChrV, 3);
         Step(80);
+        // Each battery's place beside the witch (dx, dy), by its number.
+        const int places[6][2] = {{-43, 8}, {8, -43}, {-51, 51}, {51, -51}, {-47, 30}, {30, -47}};
         for (const CBChrWork* b : batteries) {
-            const int* row = CBChrWork::MONS133_TABLE[static_cast<int>(b->m_nWork1)];
-            EXPECT_NEAR(b->m_nXPos, std::trunc(witch->m_nXPos + row[0]), 1.0);
-            EXPECT_NEAR(b->m_nYPos, std::trunc(witch->m_nYPos + row[1]), 1.0);
+            const int* place = places[static_cast<int>(b->m_nWork1)];
+            EXPECT_NEAR(b->m_nXPos, std::trunc(witch->m_nXPos + place[0]), 1.0);
+            EXPECT_NEAR(b->m_nYPos, std::trunc(witch->m_nYPos + place[1]), 1.0);
         }
 
         StepToPhase(witch, 6);
