@@ -19,6 +19,7 @@
 #include "base/CBmpBtnObj.h"
 #include "base/Calc3D.h"
 #include "base/StepLog.h"
+#include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 #include "game/CDrawDisplay.h"
 #include "platform/Platform.h"
@@ -275,8 +276,7 @@ void CScena_Game::SetPlayerPos() {
         if (!member || !member->IsUse()) continue;
         const int a = (front + PLAYER_VECT_TABLE[i]) % 360;
         // Positions stay real numbers here.
-        member->m_nXPos = GAME::JK_CENTER_X + Calc3D::DegSin(a) * JK_RING_RADIUS;
-        member->m_nYPos = GAME::JK_CENTER_Y - Calc3D::DegCos(a) * JK_RING_RADIUS;
+        bchr::PlaceOnCircle(*member, GAME::JK_CENTER_X, GAME::JK_CENTER_Y, a, JK_RING_RADIUS);
         if (!member->GetFlag(Def::BCHR_SET_VECT)) member->SetVect(a);
     }
 }

@@ -14,6 +14,7 @@
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
 #include "base/Calc3D.h"
+#include "game/BChrAct.h"
 #include "platform/Platform.h"
 #include "table/CEnemyTable.h"
 
@@ -34,44 +35,12 @@ const int CBChrWork::MONS129_ANIM[96] = {
 
 namespace {
 
-using Routine = void (CBChrWork::*)(CBChrManage&);
-
-// Behaviour number to routine; a number without one runs nothing.
-const std::array<Routine, CBChrWork::MAX_ALGO + 1>& RoutineTable() {
-    static const auto table = [] {
-        std::array<Routine, CBChrWork::MAX_ALGO + 1> t{};
-        t[1] = &CBChrWork::Move_001;
-        t[2] = &CBChrWork::Move_002;
-        t[3] = &CBChrWork::Move_003;
-        t[6] = &CBChrWork::Move_006;
-        t[7] = &CBChrWork::Move_007;
-        t[8] = &CBChrWork::Move_008;
-        t[99] = &CBChrWork::Move_099;
-        const Routine numbered[] = {
-            &CBChrWork::Move_100, &CBChrWork::Move_101, &CBChrWork::Move_102, &CBChrWork::Move_103,
-            &CBChrWork::Move_104, &CBChrWork::Move_105, &CBChrWork::Move_106, &CBChrWork::Move_107,
-            &CBChrWork::Move_108, &CBChrWork::Move_109, &CBChrWork::Move_110, &CBChrWork::Move_111,
-            &CBChrWork::Move_112, &CBChrWork::Move_113, &CBChrWork::Move_114, &CBChrWork::Move_115,
-            &CBChrWork::Move_116, &CBChrWork::Move_117, &CBChrWork::Move_118, &CBChrWork::Move_119,
-            &CBChrWork::Move_120, &CBChrWork::Move_121, &CBChrWork::Move_122, &CBChrWork::Move_123,
-            &CBChrWork::Move_124, &CBChrWork::Move_125, &CBChrWork::Move_126, &CBChrWork::Move_127,
-            &CBChrWork::Move_128, &CBChrWork::Move_129, &CBChrWork::Move_130, &CBChrWork::Move_131,
-            &CBChrWork::Move_132, &CBChrWork::Move_133, &CBChrWork::Move_134, &CBChrWork::Move_135,
-            &CBChrWork::Move_136, &CBChrWork::Move_137, &CBChrWork::Move_138, &CBChrWork::Move_139,
-            &CBChrWork::Move_140, &CBChrWork::Move_141, &CBChrWork::Move_142, &CBChrWork::Move_143,
-            &CBChrWork::Move_144, &CBChrWork::Move_145, &CBChrWork::Move_146, &CBChrWork::Move_147,
-            &CBChrWork::Move_148, &CBChrWork::Move_149, &CBChrWork::Move_150, &CBChrWork::Move_151,
-            &CBChrWork::Move_152, &CBChrWork::Move_153, &CBChrWork::Move_154, &CBChrWork::Move_155,
-            &CBChrWork::Move_156, &CBChrWork::Move_157, &CBChrWork::Move_158, &CBChrWork::Move_159,
-            &CBChrWork::Move_160, &CBChrWork::Move_161, &CBChrWork::Move_162, &CBChrWork::Move_163,
-            &CBChrWork::Move_164, &CBChrWork::Move_165, &CBChrWork::Move_166,
-        };
-        static_assert(std::size(numbered) == CBChrWork::MAX_ALGO - 100 + 1);
-        for (size_t i = 0; i < std::size(numbered); i++) t[100 + i] = numbered[i];
-        return t;
-    }();
-    return table;
-}
+// Behaviours that do nothing: no actor carries them.
+constexpr CBChrWork::Row ROWS[] = {
+    {1, &CBChrWork::Move_001, "nothing"},
+    {2, &CBChrWork::Move_002, "nothing"},
+    {99, &CBChrWork::Move_099, "nothing"},
+};
 
 // A debug build names each behaviour number without a routine once; 0 is the
 // plain "no behaviour" of party members and story figures and says nothing.
@@ -88,21 +57,36 @@ void ReportIdle(int algo) {
 #endif
 }
 
-CBaseBChr* Parent(CBattleChr* link) { return static_cast<CBaseBChr*>(link); }
-
 }  // namespace
+
+const std::span<const CBChrWork::Row> CBChrWork::ROWS_IDLE{ROWS};
+
+std::span<const std::span<const CBChrWork::Row>> CBChrWork::Families() {
+    static const std::span<const Row> families[] = {ROWS_IDLE,       ROWS_EFFECT,    ROWS_ENEMY, ROWS_ENEMY_SHOT,
+                                                    ROWS_BOSS_EARLY, ROWS_BOSS_LATE, ROWS_CORE,  ROWS_BOSS_HARD};
+    return families;
+}
+
+// Behaviour number to routine, joined from the families' rows; a number without one runs nothing.
+CBChrWork::Routine CBChrWork::RoutineOf(int algo) {
+    static const auto table = [] {
+        std::array<Routine, MAX_ALGO + 1> t{};
+        for (std::span<const Row> family : Families())
+            for (const Row& row : family) t.at(row.algo) = row.routine;
+        return t;
+    }();
+    return algo >= 0 && algo <= MAX_ALGO ? table[algo] : nullptr;
+}
 
 void CBChrWork::Move(CBChrManage& pool) {
     Anim(true);
-    const auto& table = RoutineTable();
-    if (m_nAlgo >= 0 && m_nAlgo <= MAX_ALGO && table[m_nAlgo])
-        (this->*table[m_nAlgo])(pool);
+    if (const Routine routine = RoutineOf(m_nAlgo))
+        (this->*routine)(pool);
     else
         ReportIdle(m_nAlgo);
     if (GetFlag(Def::BCHR_INSIDE_HIT) && !IsOutside()) ResetFlag(Def::BCHR_INSIDE_HIT);
 }
 
-// Behaviours 1, 2 and 99 are carried by no actor.
 void CBChrWork::Move_001(CBChrManage&) {}
 void CBChrWork::Move_002(CBChrManage&) {}
 void CBChrWork::Move_099(CBChrManage&) {}
@@ -312,15 +296,15 @@ CBChrWork* CBChrWork::SearchNearEnemy(CBChrManage& pool, int range) {
 }
 
 void CBChrWork::SetShieldPos() {
-    const CBaseBChr* owner = Parent(m_pParent);
+    const CBaseBChr* owner = bchr::Parent(*this);
     if (!owner) return;
     SetVect(owner->m_nVect);
-    m_nXPos = owner->m_nXPos + Calc3D::DegSin(m_nVect) * 15;
-    m_nYPos = owner->m_nYPos - Calc3D::DegCos(m_nVect) * 15 - 10;
+    bchr::PlaceOnCircle(*this, *owner, m_nVect, 15);
+    m_nYPos -= 10;
 }
 
 void CBChrWork::ConvHard_Bat() {
-    if (PlayerLib::GetDifficult() != GAME::DF_HARD) return;
+    if (!bchr::IsHard()) return;
     CBtlPrm::Set(*this, GAME::BTLPRM_WHITE_BAT);
     m_nChrH = IMG_WHITE_BAT;
     m_fHitSize += 2;

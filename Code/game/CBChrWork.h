@@ -2,6 +2,8 @@
 // A battle actor in its pool slot: the actor model plus its per-tick behaviour,
 // picked by the behaviour number, and what the behaviours share (animation,
 // hit tests against the party and between the two sides, kill rewards).
+#include <span>
+
 #include "base/CBaseBChr.h"
 
 class CBChrManage;
@@ -17,26 +19,33 @@ public:
     static const int ANIM_21[30];
     static const int MONS129_ANIM[96];
 
-    // Step tables of single behaviours, defined with them.
-    static const int MONS105_TABLE[18];
-    static const int MONS107_TABLE[9];
-    static const double MONS107_VECT[5];
-    static const int MONS115_TABLE[30];
-    static const int MOVE148_TABLE[14];
-    static const int MONS156_CHRL[9];
-    static const int MONS156_ALPHA[9];
-    static const int MONS109_TABLE[24];
-    static const int MONS133_TABLE[6][3];  // dx, dy, aim
-    static const int MONS136_MOVE[45];
-    static const int MONS163[56];
-    static const int HONET_VECT[8];
-
     // The burst shown where something reaches the party, and the hard-mode bat's image.
     static constexpr int PRM_PLAYER_HIT = 6;
     static constexpr int IMG_WHITE_BAT = 153;
 
     // Highest behaviour number that has a routine.
     static constexpr int MAX_ALGO = 166;
+
+    using Routine = void (CBChrWork::*)(CBChrManage&);
+    // One behaviour number with its routine and a few words naming it. Each family file
+    // opens with its rows in number order; the dispatch joins them.
+    struct Row {
+        int algo;
+        Routine routine;
+        const char* name;
+    };
+    static const std::span<const Row> ROWS_IDLE;        // CBChrWork.cpp
+    static const std::span<const Row> ROWS_EFFECT;      // CBChrWork_Effect.cpp
+    static const std::span<const Row> ROWS_ENEMY;       // CBChrWork_Enemy.cpp
+    static const std::span<const Row> ROWS_ENEMY_SHOT;  // CBChrWork_EnemyShot.cpp
+    static const std::span<const Row> ROWS_BOSS_EARLY;  // CBChrWork_BossEarly.cpp
+    static const std::span<const Row> ROWS_BOSS_LATE;   // CBChrWork_BossLate.cpp
+    static const std::span<const Row> ROWS_CORE;        // CBChrWork_Core.cpp
+    static const std::span<const Row> ROWS_BOSS_HARD;   // CBChrWork_BossHard.cpp
+    // The rows of every family, as the dispatch joins them.
+    static std::span<const std::span<const Row>> Families();
+    // The routine of a behaviour number; null for a number without one.
+    static Routine RoutineOf(int algo);
 
     // The behaviour step of the pool's first pass: animation, the behaviour of the
     // number, then the actor becomes hittable once it has come inside the field.

@@ -7,19 +7,21 @@
 #include "GAME.h"
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
-#include "base/Calc3D.h"
 #include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
-const int CBChrWork::MONS109_TABLE[24] = {6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1};
-const int CBChrWork::HONET_VECT[8] = {30, 60, 90, 120, 240, 270, 300, 330};
-
 namespace {
 
-using bchr::IsHard;
-using bchr::Wrap;
-using bchr::NextPhase;
-using bchr::PlaceOnCircle;
+constexpr CBChrWork::Row ROWS[] = {
+    {109, &CBChrWork::Move_109, "vagulion: circles, fires bats, swings"},
+    {119, &CBChrWork::Move_119, "crysis: plasma ball and side shots"},
+    {120, &CBChrWork::Move_120, "crysis's plasma ball: grows, floats on"},
+    {123, &CBChrWork::Move_123, "flying disk: circles, strews iron balls"},
+    {129, &CBChrWork::Move_129, "honeycomb: opens, lets bees out"},
+    {144, &CBChrWork::Move_144, "iron ball, confeito: lies, rolls at the party"},
+};
+
+using namespace bchr;
 
 constexpr int PRM_BOSS_BAT = 15;
 constexpr int PRM_PLASMA = 32;
@@ -30,34 +32,35 @@ constexpr int PRM_IRON = 65, PRM_IRON_HARD = 98;
 
 }  // namespace
 
+const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_EARLY{ROWS};
+
+// The Vagulion's swing steps along its circle, easing out.
+constexpr int MONS109_TABLE[24] = {6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1};
+
 // Circles the enemy centre, fires bats from its face and swings a quarter turn each way.
 void CBChrWork::Move_109(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            m_nCount++;
-            m_nWork2 -= m_nSpeed;
-            m_nSpeed *= 0.95;
-            if (m_nCount == 40) NextPhase(*this, 1);
+            CloseIn(*this, 0.95);
+            PhaseAt(*this, 40, 1);
             break;
         case 1:
         case 3:
         case 6:
         case 8:
             m_nCount++;
-            if (m_nCount >= 20 && m_nCount <= 40 && m_nCount % 5 == 0)
-                if (CBChrWork* bat = CreateEnemyShot(pool, PRM_BOSS_BAT, Wrap(m_nVect + DefLib::Rand(30) + 345)))
+            if (Every(m_nCount, 5, 20, 40))
+                if (CBChrWork* bat = CreateEnemyShot(pool, PRM_BOSS_BAT, Mod360(m_nVect + DefLib::Rand(30) + 345)))
                     bat->ConvHard_Bat();
-            if (m_nCount == 64) NextPhase(*this, m_nActMode + 1);
+            PhaseAt(*this, 64, m_nActMode + 1);
             break;
         case 2:
             m_nWork4 = std::min(m_nWork4 + 5, 90.0);
-            m_nCount++;
-            if (m_nCount == 20) NextPhase(*this, 3);
+            CountTo(*this, 20, 3);
             break;
         case 7:
             m_nWork4 = std::max(m_nWork4 - 5, -90.0);
-            m_nCount++;
-            if (m_nCount == 20) NextPhase(*this, 8);
+            CountTo(*this, 20, 8);
             break;
         case 4:
         case 9:
@@ -69,17 +72,14 @@ void CBChrWork::Move_109(CBChrManage& pool) {
             break;
         case 5:
         case 10:
-            if (m_nCount < 24) m_nWork1 = Wrap(m_nWork1 + MONS109_TABLE[m_nCount] * m_nWork3);
+            if (m_nCount < 24) m_nWork1 = Mod360(m_nWork1 + MONS109_TABLE[m_nCount] * m_nWork3);
             m_nCount++;
-            if (m_nCount == 54) {
-                NextPhase(*this, m_nActMode + 1);
-                m_nWork3 = -m_nWork3;
-            }
+            if (PhaseAt(*this, 54, m_nActMode + 1)) m_nWork3 = -m_nWork3;
             break;
         default: NextPhase(*this, 1); break;
     }
-    PlaceOnCircle(*this, GAME::ENEMY_CENTER_X, GAME::ENEMY_CENTER_Y, m_nWork1, m_nWork2);
-    const int face = static_cast<int>(std::trunc(Wrap(m_nWork1 + 180 + m_nWork4)));
+    PlaceAboutEnemyCentre(*this, m_nWork1, m_nWork2);
+    const int face = static_cast<int>(std::trunc(Mod360(m_nWork1 + 180 + m_nWork4)));
     SetVect(face);
     // Ten facings from 140 degrees on; 180, toward the centre, is the fifth.
     m_nChrV = std::clamp(static_cast<int>(std::floor((face - 140) / 10.0)), 0, 9);
@@ -89,24 +89,13 @@ void CBChrWork::Move_109(CBChrManage& pool) {
 void CBChrWork::Move_129(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            MoveVect();
-            m_nCount++;
-            if (m_nCount >= 10) m_nSpeed *= 0.94;
-            if (m_nCount == 50) {
-                NextPhase(*this, 1);
-                m_nSpeed = 0;
-            }
+            if (Approach(*this, 10, 0.94, 50)) Stop(*this, 1);
             break;
         case 1:
-            m_nCount++;
-            if (m_nCount == 60) NextPhase(*this, 2);
+            CountTo(*this, 60, 2);
             break;
         default:
-            m_nCount++;
-            if (m_nCount == 96) {
-                NextPhase(*this, 1);
-                break;
-            }
+            if (CountTo(*this, 96, 1)) break;
             m_nChrV = MONS129_ANIM[m_nCount];
             if (m_nCount == 48) CreateHonet(pool);
             break;
@@ -114,22 +103,18 @@ void CBChrWork::Move_129(CBChrManage& pool) {
 }
 
 // Eight bees to the sides, none straight ahead or back; as many as the range holds.
+constexpr int HONET_VECT[8] = {30, 60, 90, 120, 240, 270, 300, 330};
+
 void CBChrWork::CreateHonet(CBChrManage& pool) {
     const int prm = IsHard() ? PRM_BEE_HARD : PRM_BEE;
-    for (int vect : HONET_VECT) CreateEnemyShot(pool, prm, Wrap(m_nVect + vect));
+    for (int vect : HONET_VECT) CreateEnemyShot(pool, prm, Mod360(m_nVect + vect));
 }
 
 // Glides in, then a plasma ball and two bursts of curling side shots in turn.
 void CBChrWork::Move_119(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            MoveVect();
-            m_nCount++;
-            if (m_nCount >= 10) m_nSpeed *= 0.93;
-            if (m_nCount == 40) {
-                NextPhase(*this, 1);
-                m_nSpeed = 0;
-            }
+            if (Approach(*this, 10, 0.93, 40)) Stop(*this, 1);
             break;
         case 1:
             m_nCount++;
@@ -139,8 +124,8 @@ void CBChrWork::Move_119(CBChrManage& pool) {
                     DefLib::PlaySound(Def::SE_BIG_SHOT);
                     CreateCrysisPlasma(pool, m_nVect);
                     if (IsHard()) {
-                        CreateCrysisPlasma(pool, Wrap(m_nVect + 20));
-                        CreateCrysisPlasma(pool, Wrap(m_nVect + 340));
+                        CreateCrysisPlasma(pool, Mod360(m_nVect + 20));
+                        CreateCrysisPlasma(pool, Mod360(m_nVect + 340));
                     }
                     break;
                 case 25: m_nChrV = 2; break;
@@ -152,13 +137,13 @@ void CBChrWork::Move_119(CBChrManage& pool) {
                 case 106: m_nChrV = 0; break;
                 default: break;
             }
-            if (m_nCount == 120) NextPhase(*this, 2);
+            PhaseAt(*this, 120, 2);
             break;
         case 2:
         case 3:
             m_nCount++;
             if (m_nCount >= 10 && m_nCount <= 59) CreateTriShotLR(pool);
-            if (m_nCount == 90) NextPhase(*this, m_nActMode + 1);
+            PhaseAt(*this, 90, m_nActMode + 1);
             break;
         default: NextPhase(*this, 1); break;
     }
@@ -172,7 +157,7 @@ void CBChrWork::CreateCrysisPlasma(CBChrManage& pool, int vect) {
 void CBChrWork::CreateTriShotLR(CBChrManage& pool, int prm) {
     const bool left = m_nCount % 2 != 0;
     const int spread = DefLib::Rand(60) + 15;
-    CBChrWork* shot = CreateEnemyShot(pool, prm, Wrap(m_nVect + 180 + (left ? -spread : spread)));
+    CBChrWork* shot = CreateEnemyShot(pool, prm, Mod360(m_nVect + 180 + (left ? -spread : spread)));
     if (!shot) return;
     if (left) shot->m_nWork1 = 1;
     shot->MoveVect();
@@ -189,10 +174,7 @@ void CBChrWork::Move_120(CBChrManage&) {
         m_nCount++;
         m_nChrV = m_nCount / 2;
         if (m_nCount % 7 == 0) m_fHitSize += 1;
-        if (m_nCount == 48) {
-            NextPhase(*this, 1);
-            m_nSpeed = 0;
-        }
+        if (m_nCount == 48) Stop(*this, 1);
         return;
     }
     m_nCount++;
@@ -213,21 +195,18 @@ void CBChrWork::Move_120(CBChrManage&) {
 void CBChrWork::Move_123(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            m_nWork2 -= m_nSpeed;
-            m_nSpeed *= 0.97;
-            m_nCount++;
-            if (m_nCount == 70) NextPhase(*this, 1);
+            CloseIn(*this, 0.97);
+            PhaseAt(*this, 70, 1);
             break;
         case 1:
-            m_nWork1 = Wrap(m_nWork1 + 2);
+            m_nWork1 = Mod360(m_nWork1 + 2);
             m_nCount++;
             if (m_nCount <= 160 && m_nCount % 10 == 0) CreateIron(pool);
-            if (m_nCount == 180) NextPhase(*this, 2);
+            PhaseAt(*this, 180, 2);
             break;
         case 2:
         case 4:
-            m_nCount++;
-            if (m_nCount == 50) NextPhase(*this, m_nActMode == 2 ? 3 : 1);
+            CountTo(*this, 50, m_nActMode == 2 ? 3 : 1);
             break;
         default:
             m_nCount++;
@@ -236,7 +215,7 @@ void CBChrWork::Move_123(CBChrManage& pool) {
             if (m_nCount % 5 == 0) CreateEnemyShot(pool, PRM_TURN_SHOT, DefLib::Rand(360));
             if (m_nCount % 5 == 2)
                 if (CBChrWork* shot = CreateEnemyShot(pool, PRM_TURN_SHOT, DefLib::Rand(360))) shot->m_nWork1 = 1;
-            if (m_nCount == 100) NextPhase(*this, 4);
+            PhaseAt(*this, 100, 4);
             break;
     }
     PlaceOnCircle(*this, GAME::JK_CENTER_X, GAME::JK_CENTER_Y, m_nWork1, m_nWork2);
@@ -245,7 +224,7 @@ void CBChrWork::Move_123(CBChrManage& pool) {
 // An iron ball where the disk is, facing the party centre; it lies in the enemy range, unpushed.
 void CBChrWork::CreateIron(CBChrManage& pool) {
     const int prm = IsHard() ? PRM_IRON_HARD : PRM_IRON;
-    const int vect = Wrap(static_cast<int>(std::trunc(m_nWork1)) + 180);
+    const int vect = Mod360(static_cast<int>(std::trunc(m_nWork1)) + 180);
     if (CBChrWork* ball = pool.CreateWork(Def::BSEARCH_ENEMY, prm, m_nXPos, m_nYPos, vect)) ball->m_pParent = this;
 }
 
@@ -256,8 +235,7 @@ void CBChrWork::Move_144(CBChrManage& pool) {
         return;
     }
     if (m_nActMode == 0) {
-        m_nCount++;
-        if (m_nCount == 120) NextPhase(*this, 1);
+        CountTo(*this, 120, 1);
         return;
     }
     m_nSpeed = std::min(m_nSpeed + 0.2, 3.0);

@@ -9,23 +9,23 @@
 #include "DefLib.h"
 #include "GAME.h"
 #include "base/CBChrManage.h"
-#include "base/Calc3D.h"
 #include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
-// The link tilts from pattern 0 to 15 and back.
-const int CBChrWork::MONS163[56] = {
-    0,  0,  0,  1,  1,  1,  2,  2,  3,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 12, 13, 13, 14, 14, 14, 15, 15, 15,
-    15, 15, 15, 14, 14, 14, 13, 13, 12, 12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  3,  2,  2,  1,  1,  1,  0,  0,  0,
-};
-
 namespace {
 
-using bchr::IsHard;
-using bchr::Wrap;
-using bchr::NextPhase;
-using bchr::Approach;
-using bchr::Parent;
+constexpr CBChrWork::Row ROWS[] = {
+    {158, &CBChrWork::Move_158, "demon: appears, fires, vanishes"},
+    {159, &CBChrWork::Move_159, "hevens door: missiles to both sides"},
+    {160, &CBChrWork::Move_160, "guardian: circles its boss"},
+    {161, &CBChrWork::Move_161, "crystal core: streams and seeds"},
+    {162, &CBChrWork::Move_162, "crystal core's block: opens in its rests"},
+    {163, &CBChrWork::Move_163, "crystal core's link: tilts"},
+    {164, &CBChrWork::Move_164, "crystal shot: glances off the link"},
+    {165, &CBChrWork::Move_165, "crystal seed: bursts into fragments"},
+};
+
+using namespace bchr;
 
 constexpr int PRM_DEMON_SHOT = 97;
 constexpr int PRM_AIM_SHOT = 82;
@@ -39,13 +39,9 @@ constexpr int BLOCK_OPEN_END = 200; // its rest phase closes after this count
 constexpr int LINK_DISTANCE = 100;  // from the core, at 60 degrees
 constexpr int LINK_VECT = 60;
 
-// The point at distance r in direction angle from the actor.
-void PlaceFrom(CBaseBChr& a, const CBaseBChr& from, double angle, double r) {
-    a.m_nXPos = from.m_nXPos + Calc3D::DegSin(angle) * r;
-    a.m_nYPos = from.m_nYPos - Calc3D::DegCos(angle) * r;
-}
-
 }  // namespace
+
+const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_HARD{ROWS};
 
 // ---- Guardian ----
 
@@ -57,10 +53,9 @@ void CBChrWork::Move_160(CBChrManage&) {
         FireDelete();
         return;
     }
-    m_nWork1 = Wrap(m_nWork1 + m_nWork2);
-    const CBaseBChr* boss = Parent(m_pParent);
-    m_nXPos = boss->m_nXPos + Calc3D::DegSin(m_nWork1) * 35;
-    m_nYPos = boss->m_nYPos - Calc3D::DegCos(m_nWork1) * 25;
+    m_nWork1 = Mod360(m_nWork1 + m_nWork2);
+    const CBaseBChr* boss = Parent(*this);
+    PlaceOnEllipse(*this, boss->m_nXPos, boss->m_nYPos, m_nWork1, 35, 25);
 }
 
 // ---- Demon ----
@@ -68,11 +63,10 @@ void CBChrWork::Move_160(CBChrManage&) {
 void CBChrWork::Move_158(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0: {
-            // It stands 100 pixels off the enemy centre, facing it.
+            // It stands 100 pixels off the enemy centre behind its heading, so it faces the centre.
             const int a = DefLib::Rand(4) * 90 + 45;
             SetVect(a);
-            m_nXPos = GAME::ENEMY_CENTER_X - Calc3D::DegSin(a) * 100;
-            m_nYPos = GAME::ENEMY_CENTER_Y + Calc3D::DegCos(a) * 100;
+            bchr::PlaceAboutEnemyCentre(*this, a, -100);
             m_nAlpha = 0;
             ResetFlag(Def::BCHR_NODISP | Def::BCHR_NOATARI);
             BattleLib::CreateWhiteExpl(m_nXPos, m_nYPos, true);
@@ -82,14 +76,14 @@ void CBChrWork::Move_158(CBChrManage& pool) {
         case 1:
             m_nCount++;
             if (m_nAlpha < 100) m_nAlpha += 20;
-            if (m_nCount == 48) NextPhase(*this, 2);
+            PhaseAt(*this, 48, 2);
             break;
         case 2:
             m_nCount++;
             SetFlag(Def::BCHR_NOANIM);
             SetAnglePattern(4, 350);
             m_nChrV += 12;  // the attack pose of its facing
-            if (m_nCount % 2 == 0 && m_nCount >= 20 && m_nCount <= 60) CreateEnemyShot(pool, PRM_DEMON_SHOT, m_nVect);
+            if (Every(m_nCount, 2, 20, 60)) CreateEnemyShot(pool, PRM_DEMON_SHOT, m_nVect);
             if (m_nCount == 80) {
                 ResetFlag(Def::BCHR_NOANIM);
                 NextPhase(*this, 3);
@@ -104,7 +98,7 @@ void CBChrWork::Move_158(CBChrManage& pool) {
                 if (m_nAlpha > 0) m_nAlpha = std::max(0, m_nAlpha - 20);
                 if (m_nAlpha == 0) SetFlag(Def::BCHR_NODISP);
             }
-            if (m_nCount == 120) NextPhase(*this, 0);
+            PhaseAt(*this, 120, 0);
             break;
         default: break;
     }
@@ -115,22 +109,19 @@ void CBChrWork::Move_158(CBChrManage& pool) {
 void CBChrWork::Move_159(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            if (Approach(*this, 14, 0.95)) {
-                NextPhase(*this, 1);
-                m_nSpeed = 0;
-            }
+            if (Approach(*this, 14, 0.95, 50)) Stop(*this, 1);
             break;
         case 1:
-            if (++m_nCount == 60) NextPhase(*this, 2);
+            CountTo(*this, 60, 2);
             break;
         case 2:
             m_nCount++;
             // Missiles to its right first, then to its left.
             if (m_nCount % 2 == 0 && m_nCount < 30)
-                CreateEnemyShot(pool, PRM_AIM_SHOT, Wrap(m_nVect + 70 + DefLib::Rand(40)));
-            if (m_nCount % 2 == 0 && m_nCount >= 60 && m_nCount <= 88)
-                CreateEnemyShot(pool, PRM_AIM_SHOT, Wrap(m_nVect + 250 + DefLib::Rand(40)));
-            if (m_nCount == 120) NextPhase(*this, 1);
+                CreateEnemyShot(pool, PRM_AIM_SHOT, Mod360(m_nVect + 70 + DefLib::Rand(40)));
+            if (Every(m_nCount, 2, 60, 88))
+                CreateEnemyShot(pool, PRM_AIM_SHOT, Mod360(m_nVect + 250 + DefLib::Rand(40)));
+            PhaseAt(*this, 120, 1);
             break;
         default: break;
     }
@@ -141,10 +132,10 @@ void CBChrWork::Move_159(CBChrManage& pool) {
 void CBChrWork::Move_161(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            if (Approach(*this, 10, 0.94)) NextPhase(*this, 1);
+            if (Approach(*this, 10, 0.94, 50)) NextPhase(*this, 1);
             break;
         case 1:
-            if (++m_nCount == 120) NextPhase(*this, 2);
+            CountTo(*this, 120, 2);
             break;
         case 2:
             m_nCount++;
@@ -183,7 +174,7 @@ void CBChrWork::Move_162(CBChrManage&) {
         FireDelete();
         return;
     }
-    const CBaseBChr* core = Parent(m_pParent);
+    const CBaseBChr* core = Parent(*this);
     if (m_nActMode == 0 && core->m_nActMode == 1) NextPhase(*this, 1);
     if (m_nActMode == 1) {
         m_nCount++;
@@ -192,8 +183,14 @@ void CBChrWork::Move_162(CBChrManage&) {
         // A fresh count, so that the next rest phase opens it again.
         if (m_nCount > BLOCK_OPEN_END) NextPhase(*this, 0);
     }
-    PlaceFrom(*this, *core, GAME::ENEMY_MOVE_VECT - 5 + m_nWork1, BLOCK_DISTANCE);
+    PlaceOnCircle(*this, *core, GAME::ENEMY_MOVE_VECT - 5 + m_nWork1, BLOCK_DISTANCE);
 }
+
+// The link tilts from pattern 0 to 15 and back.
+constexpr int MONS163[56] = {
+    0,  0,  0,  1,  1,  1,  2,  2,  3,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 12, 13, 13, 14, 14, 14, 15, 15, 15,
+    15, 15, 15, 14, 14, 14, 13, 13, 12, 12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  3,  2,  2,  1,  1,  1,  0,  0,  0,
+};
 
 void CBChrWork::Move_163(CBChrManage&) {
     if (IsParentDead()) {
@@ -203,7 +200,7 @@ void CBChrWork::Move_163(CBChrManage&) {
     if (m_nAlpha < 100) m_nAlpha += 10;
     m_nCount = (m_nCount + 1) % static_cast<int>(std::size(MONS163));
     m_nChrV = MONS163[m_nCount];
-    PlaceFrom(*this, *Parent(m_pParent), LINK_VECT, LINK_DISTANCE);
+    PlaceOnCircle(*this, *Parent(*this), LINK_VECT, LINK_DISTANCE);
 }
 
 // It flies at the link and glances off it by 110 degrees at pattern 0, down to 50 at pattern 15.
@@ -213,10 +210,10 @@ void CBChrWork::Move_164(CBChrManage& pool) {
         if (IsParentDead()) {
             m_nActMode = 1;
         } else {
-            const CBaseBChr* link = Parent(m_pParent);
+            const CBaseBChr* link = Parent(*this);
             if (link->IsHit(m_nXPos, m_nYPos, m_fHitSize)) {
                 m_nActMode = 1;
-                SetVect(Wrap(m_nVect + 110 - link->m_nChrV * 4));
+                SetVect(Mod360(m_nVect + 110 - link->m_nChrV * 4));
             }
         }
     }
@@ -231,9 +228,9 @@ void CBChrWork::Move_164(CBChrManage& pool) {
 void CBChrWork::Move_165(CBChrManage& pool) {
     MoveVect();
     m_nSpeed *= 0.97;
-    m_nVect = Wrap(m_nVect - 3);
+    m_nVect = Mod360(m_nVect - 3);
     if (++m_nCount != 50) return;
     const int bearing = GetPosVect(GAME::JK_CENTER_X, GAME::JK_CENTER_Y);
-    for (int turn = 270; turn <= 390; turn += 30) CreateEnemyShot(pool, PRM_SEED_FRAGMENT, Wrap(bearing + turn));
+    for (int turn = 270; turn <= 390; turn += 30) CreateEnemyShot(pool, PRM_SEED_FRAGMENT, Mod360(bearing + turn));
     Delete();
 }

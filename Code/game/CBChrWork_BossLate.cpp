@@ -8,35 +8,23 @@
 #include "GAME.h"
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
-#include "base/Calc3D.h"
 #include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 #include "table/CEnemyTable.h"
 
-// dx, dy from the witch, and the heading each battery turns to.
-const int CBChrWork::MONS133_TABLE[6][3] = {
-    // dx   dy   aim
-    {-43,  8,   120},
-    {8,    -43, 150},
-    {-51,  51,  100},
-    {51,   -51, 170},
-    {-47,  30,  110},
-    {30,   -47, 160},
-};
-// The plasma's quarter swing, easing out.
-const int CBChrWork::MONS136_MOVE[45] = {
-    3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-};
-
 namespace {
 
-using bchr::IsHard;
-using bchr::Wrap;
-using bchr::NextPhase;
-using bchr::Approach;
-using bchr::Parent;
+constexpr CBChrWork::Row ROWS[] = {
+    {132, &CBChrWork::Move_132, "witch: mines, batteries, plasmas"},
+    {133, &CBChrWork::Move_133, "witch's laser battery"},
+    {134, &CBChrWork::Move_134, "gel, monkey ball: sheds small gels"},
+    {135, &CBChrWork::Move_135, "small gel: scatters, homes, leaves"},
+    {136, &CBChrWork::Move_136, "witch's plasma: swings, fires its beam"},
+    {142, &CBChrWork::Move_142, "turtle from the front"},
+    {152, &CBChrWork::Move_152, "turtle from the right"},
+};
+
+using namespace bchr;
 
 // Sprite rows these bosses make.
 constexpr int PRM_STRAIGHT_SHOT = 47;
@@ -55,12 +43,6 @@ constexpr int PRM_TRI_SHOT_HARD = 116;
 
 constexpr int KAME_PATTERNS = 36;
 constexpr int HELD_PATTERN = 3;  // the witch's pose while she casts
-
-// The point at distance r in direction a from the enemy centre.
-void PlaceAboutCentre(CBaseBChr& a, double angle, double r) {
-    a.m_nXPos = GAME::ENEMY_CENTER_X + Calc3D::DegSin(angle) * r;
-    a.m_nYPos = GAME::ENEMY_CENTER_Y - Calc3D::DegCos(angle) * r;
-}
 
 // The witch stands still with her animation stopped while she casts.
 void Hold(CBaseBChr& a) {
@@ -83,6 +65,8 @@ constexpr KameLaser KAME_LASER_135 = {135, 115, 36, 13};
 constexpr KameLaser KAME_LASER_225 = {225, 245, 39, 22};
 
 }  // namespace
+
+const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_LATE{ROWS};
 
 // ---- Turtle ----
 
@@ -122,8 +106,7 @@ void CBChrWork::Kame(CBChrManage& pool, int kind) {
             default: break;
         }
         if (m_nCount >= 50 && m_nCount <= 66) CreateKameLaser(pool, l.vect);
-        if (m_nCount == 190) {
-            NextPhase(*this, m_nActMode + 1);
+        if (PhaseAt(*this, 190, m_nActMode + 1)) {
             m_nWork3 = 14;
             ResetFlag(Def::BCHR_SHIELD_HIT);
         }
@@ -135,7 +118,7 @@ void CBChrWork::Kame(CBChrManage& pool, int kind) {
         if (!GetFlag(Def::BCHR_SHIELD_HIT)) m_nWork2 += m_nWork3 * 0.25;
         m_nWork3 = std::max(m_nWork3 - 1, -13.0);
         if (!contact()) return false;
-        if (++m_nCount == 70) NextPhase(*this, m_nActMode + 1);
+        CountTo(*this, 70, m_nActMode + 1);
         return true;
     };
     auto back = [this, &turn, &contact] {
@@ -151,26 +134,18 @@ void CBChrWork::Kame(CBChrManage& pool, int kind) {
     // The front turtle walks a quarter circle while it sprays, clockwise then back.
     auto spray = [this, &pool, &turn, kind](int sense) {
         turn(2);
-        if (kind == 0 && m_nCount < 90) m_nWork1 = Wrap(m_nWork1 + sense);
+        if (kind == 0 && m_nCount < 90) m_nWork1 = Mod360(m_nWork1 + sense);
         CreateEnemyShot(pool, PRM_STRAIGHT_SHOT, DefLib::Rand(360));
-        const bool even = m_nCount % 2 == 0;
-        if (even && m_nCount >= 20 && m_nCount <= 38)
-            CreateEnemyShot(pool, PRM_AIM_SHOT, Wrap(270 + DefLib::Rand(40) - 20));
-        if (even && m_nCount >= 60 && m_nCount <= 78)
-            CreateEnemyShot(pool, PRM_AIM_SHOT, Wrap(180 + DefLib::Rand(40) - 20));
-        if (++m_nCount == 110) NextPhase(*this, m_nActMode + 1);
+        if (Every(m_nCount, 2, 20, 38)) CreateEnemyShot(pool, PRM_AIM_SHOT, Mod360(270 + DefLib::Rand(40) - 20));
+        if (Every(m_nCount, 2, 60, 78)) CreateEnemyShot(pool, PRM_AIM_SHOT, Mod360(180 + DefLib::Rand(40) - 20));
+        CountTo(*this, 110, m_nActMode + 1);
     };
 
     switch (m_nActMode) {
         case 0:
             turn(2);
-            m_nCount++;
-            m_nWork2 -= m_nSpeed;
-            m_nSpeed *= 0.96;
-            if (m_nCount == 40) {
-                NextPhase(*this, 1);
-                m_nWork4 = m_nWork2;
-            }
+            CloseIn(*this, 0.96);
+            if (PhaseAt(*this, 40, 1)) m_nWork4 = m_nWork2;
             break;
         case 1:
             turn(1);
@@ -198,7 +173,7 @@ void CBChrWork::Kame(CBChrManage& pool, int kind) {
         case 11: NextPhase(*this, 1); break;
         default: break;
     }
-    PlaceAboutCentre(*this, m_nWork1, m_nWork2);
+    PlaceAboutEnemyCentre(*this, m_nWork1, m_nWork2);
 }
 
 void CBChrWork::CreateLaserInvoke(CBChrManage& pool, int vect) {
@@ -210,7 +185,7 @@ void CBChrWork::CreateKameLaser(CBChrManage& pool, int vect) {
     CBChrWork* shot = CreateEnemyShot(pool, PRM_LASER, vect);
     if (!shot) return;
     shot->MoveVect(2);
-    shot->SetVect(Wrap(vect + DefLib::Rand(40) - 20));
+    shot->SetVect(Mod360(vect + DefLib::Rand(40) - 20));
 }
 
 // ---- Gel ----
@@ -218,14 +193,11 @@ void CBChrWork::CreateKameLaser(CBChrManage& pool, int vect) {
 void CBChrWork::Move_134(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            if (Approach(*this, 10, 0.94)) {
-                NextPhase(*this, 1);
-                m_nSpeed = 0;
-            }
+            if (Approach(*this, 10, 0.94, 50)) Stop(*this, 1);
             break;
         case 1:
         case 3:
-            if (++m_nCount == 60) NextPhase(*this, m_nActMode + 1);
+            CountTo(*this, 60, m_nActMode + 1);
             break;
         case 2:
         case 4: {
@@ -234,7 +206,7 @@ void CBChrWork::Move_134(CBChrManage& pool) {
             const bool monkey = m_nWork1 == 1;
             if (m_nCount < 60 && ((m_nWork1 == 0 && m_nCount % 2 == 0) || monkey))
                 CreateGeruko(pool, m_nActMode == 2 ? 0 : 1);
-            if (m_nCount == 140) NextPhase(*this, m_nActMode + 1);
+            PhaseAt(*this, 140, m_nActMode + 1);
             break;
         }
         case 5: NextPhase(*this, 1); break;
@@ -256,7 +228,7 @@ void CBChrWork::CreateGeruko(CBChrManage& pool, int kind) {
         firstTurn = 2 + DefLib::Rand(4);
         speed = 5;
     }
-    CBChrWork* gel = CreateEnemyShot(pool, m_nWork1 == 1 ? PRM_GERUKO_HARD : PRM_GERUKO, Wrap(vect));
+    CBChrWork* gel = CreateEnemyShot(pool, m_nWork1 == 1 ? PRM_GERUKO_HARD : PRM_GERUKO, Mod360(vect));
     if (!gel) return;
     gel->m_nWork1 = firstTurn;
     gel->m_nWork2 = laterTurn;
@@ -271,12 +243,12 @@ void CBChrWork::Move_135(CBChrManage& pool) {
             MoveVect();
             m_nSpeed *= 0.9;
             if (m_nCount >= 10 && m_nWork1 > 0) homing(m_nWork1);
-            if (m_nCount == 25) NextPhase(*this, 1);
+            PhaseAt(*this, 25, 1);
             break;
         case 1:
             m_nCount++;
             if (m_nWork2 > 0) homing(m_nWork2);
-            if (m_nCount == 60) NextPhase(*this, 2);
+            PhaseAt(*this, 60, 2);
             break;
         case 2:
             m_nCount++;
@@ -296,20 +268,17 @@ void CBChrWork::Move_135(CBChrManage& pool) {
 void CBChrWork::Move_132(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            if (Approach(*this, 10, 0.94)) {
-                NextPhase(*this, 1);
-                m_nSpeed = 0;
-            }
+            if (Approach(*this, 10, 0.94, 50)) Stop(*this, 1);
             break;
         case 1:
         case 3:
         case 5:
-            if (++m_nCount == 40) NextPhase(*this, m_nActMode + 1);
+            CountTo(*this, 40, m_nActMode + 1);
             break;
         case 2:
             m_nCount++;
             Hold(*this);
-            if (m_nCount % 2 == 0 && m_nCount >= 20 && m_nCount <= 60) CreateMajoMine(pool, m_nCount);
+            if (Every(m_nCount, 2, 20, 60)) CreateMajoMine(pool, m_nCount);
             if (m_nCount == 150) Release(*this, 3);
             break;
         case 4:
@@ -357,6 +326,17 @@ void CBChrWork::CreateMajoLaser(CBChrManage& pool) {
     }
 }
 
+// dx, dy from the witch, and the heading each battery turns to.
+constexpr int MONS133_TABLE[6][3] = {
+    // dx   dy   aim
+    {-43,  8,   120},
+    {8,    -43, 150},
+    {-51,  51,  100},
+    {51,   -51, 170},
+    {-47,  30,  110},
+    {30,   -47, 160},
+};
+
 void CBChrWork::Move_133(CBChrManage& pool) {
     if (IsParentDead()) {
         FireDelete();
@@ -366,24 +346,21 @@ void CBChrWork::Move_133(CBChrManage& pool) {
         case 0: {
             m_nCount++;
             const int row = std::clamp(static_cast<int>(m_nWork1), 0, static_cast<int>(std::size(MONS133_TABLE)) - 1);
-            const CBaseBChr* witch = Parent(m_pParent);
+            const CBaseBChr* witch = bchr::Parent(*this);
             const double tx = std::trunc(witch->m_nXPos + MONS133_TABLE[row][0]);
             const double ty = std::trunc(witch->m_nYPos + MONS133_TABLE[row][1]);
             m_nXPos += (tx - m_nXPos) / 4;
             m_nYPos += (ty - m_nYPos) / 4;
             SetVect(std::trunc((m_nVect + MONS133_TABLE[row][2]) / 2.0));
-            if (m_nCount == 80) NextPhase(*this, 1);
+            PhaseAt(*this, 80, 1);
             break;
         }
         case 1:
             m_nCount++;
             if (m_nCount == 5) CreateLaserInvoke(pool, m_nVect);
             if (m_nCount == 38) DefLib::PlaySound(Def::SE_LASER_L);
-            if (m_nCount % 2 == 0 && m_nCount >= 40 && m_nCount <= 78) CreateEnemyShot(pool, PRM_LASER, m_nVect);
-            if (m_nCount == 130) {
-                NextPhase(*this, 2);
-                m_nSpeed = 0;
-            }
+            if (Every(m_nCount, 2, 40, 78)) CreateEnemyShot(pool, PRM_LASER, m_nVect);
+            if (m_nCount == 130) Stop(*this, 2);
             break;
         case 2:
             m_nSpeed += 0.5;
@@ -410,9 +387,16 @@ CBChrWork* CBChrWork::CreateMajoPlasma(CBChrManage& pool, int sense) {
         plasma->SetMaxHP(plasma->GetMaxHP() + 3000);
         plasma->SetHP(plasma->GetMaxHP());
     }
-    PlaceAboutCentre(*plasma, 315, 100);
+    PlaceAboutEnemyCentre(*plasma, 315, 100);
     return plasma;
 }
+
+// The plasma's quarter swing, easing out.
+constexpr int MONS136_MOVE[45] = {
+    3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,
+    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+};
 
 void CBChrWork::Move_136(CBChrManage& pool) {
     if (IsParentDead()) {
@@ -431,13 +415,13 @@ void CBChrWork::Move_136(CBChrManage& pool) {
             break;
         case 1:
             glow();
-            if (++m_nCount == 48) NextPhase(*this, 2);
+            CountTo(*this, 48, 2);
             break;
         case 2: {
             glow();
             const int step = m_nCount >= 0 && m_nCount < static_cast<int>(std::size(MONS136_MOVE)) ? MONS136_MOVE[m_nCount] : 0;
-            m_nWork1 = Wrap(m_nWork1 + step * m_nWork4);
-            if (++m_nCount == 45) NextPhase(*this, 3);
+            m_nWork1 = Mod360(m_nWork1 + step * m_nWork4);
+            CountTo(*this, 45, 3);
             break;
         }
         case 3:
@@ -448,12 +432,9 @@ void CBChrWork::Move_136(CBChrManage& pool) {
             if (m_nCount == 58) DefLib::PlaySound(Def::SE_LASER_L);
             // Toward the party's side of its quarter: 185 to 244, or 5 to 64.
             const int side = m_nWork4 > 0 ? 260 : 80;
-            if (m_nCount % 2 == 0 && m_nCount >= 60 && m_nCount <= 120)
-                CreateEnemyShot(pool, PRM_LASER, Wrap(315 + side + DefLib::Rand(60) - 30));
-            if (m_nCount == 120) {
-                NextPhase(*this, m_nActMode + 1);
-                m_nSpeed = 1;
-            }
+            if (Every(m_nCount, 2, 60, 120))
+                CreateEnemyShot(pool, PRM_LASER, Mod360(315 + side + DefLib::Rand(60) - 30));
+            if (PhaseAt(*this, 120, m_nActMode + 1)) m_nSpeed = 1;
             break;
         }
         case 5:
@@ -466,7 +447,7 @@ void CBChrWork::Move_136(CBChrManage& pool) {
             break;
         default: break;
     }
-    PlaceAboutCentre(*this, m_nWork1, m_nWork2);
+    PlaceAboutEnemyCentre(*this, m_nWork1, m_nWork2);
 }
 
 void CBChrWork::CreateCircleInvoke(CBChrManage& pool) {

@@ -7,16 +7,19 @@
 #include "GameLib.h"
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
-#include "base/Calc3D.h"
 #include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
 namespace {
 
-using bchr::IsHard;
-using bchr::Wrap;
-using bchr::NextPhase;
-using bchr::PlaceOnCircle;
+constexpr CBChrWork::Row ROWS[] = {
+    {117, &CBChrWork::Move_117, "large core's fly-by with its beam"},
+    {122, &CBChrWork::Move_122, "large core: circles, sweeps its beam"},
+    {126, &CBChrWork::Move_126, "blue beam segment"},
+    {150, &CBChrWork::Move_150, "covered core: circles, fires missiles"},
+};
+
+using namespace bchr;
 
 constexpr int PRM_BULLET_FAST = 51;
 constexpr int PRM_MISSILE = 82, PRM_MISSILE_HARD = 108;
@@ -33,6 +36,8 @@ int Whole(double v) { return static_cast<int>(std::trunc(v)); }
 
 }  // namespace
 
+const std::span<const CBChrWork::Row> CBChrWork::ROWS_CORE{ROWS};
+
 // Circles the party centre firing volleys of braking missiles, and lunges in every fourth phase.
 void CBChrWork::Move_150(CBChrManage& pool) {
     switch (m_nActMode) {
@@ -48,36 +53,36 @@ void CBChrWork::Move_150(CBChrManage& pool) {
             if (m_nCount % 2 == 0 && m_nCount < m_nWork4) {
                 DefLib::PlaySound(Def::SE_SHOT);
                 CreateEnemyShot(pool, IsHard() ? PRM_MISSILE_HARD : PRM_MISSILE,
-                                Wrap(Whole(m_nWork2) + 250 + DefLib::Rand(40)));
+                                Mod360(Whole(m_nWork2) + 250 + DefLib::Rand(40)));
             }
-            if (m_nCount == 64) NextPhase(*this, m_nActMode + 1);
+            PhaseAt(*this, 64, m_nActMode + 1);
             break;
         default:
             m_nCount++;
             if (m_nCount < 26) m_nWork3 -= 2;
             if (m_nCount >= 100 && m_nWork3 < COVERD_RADIUS) m_nWork3 += 2;
-            if (m_nCount == 150) NextPhase(*this, 1);
+            PhaseAt(*this, 150, 1);
             break;
     }
-    m_nWork2 = Wrap(m_nWork2 + 2);
+    m_nWork2 = Mod360(m_nWork2 + 2);
     PlaceOnCircle(*this, GAME::JK_CENTER_X, GAME::JK_CENTER_Y, m_nWork2, m_nWork3);
 }
 
 // Circles with its covered core sweeping the beam; alone, it fires fans of bullets instead.
 void CBChrWork::Move_122(CBChrManage& pool) {
-    m_nWork2 = Wrap(m_nWork2 + 2);
+    m_nWork2 = Mod360(m_nWork2 + 2);
     PlaceOnCircle(*this, GAME::JK_CENTER_X, GAME::JK_CENTER_Y, m_nWork2, m_nWork3);
-    const int aim = Wrap(Whole(m_nWork2) + 180 + Whole(m_nWork1));
+    const int aim = Mod360(Whole(m_nWork2) + 180 + Whole(m_nWork1));
     SetVect(aim);
 
     if (m_nActMode == 2) {
         m_nCount++;
         if (m_nCount == 24) {
             DefLib::PlaySound(Def::SE_BIG_SHOT);
-            for (int offset : {40, 20, 0, 340, 320}) CreateEnemyShot(pool, PRM_BULLET_FAST, Wrap(aim + offset));
+            for (int offset : {40, 20, 0, 340, 320}) CreateEnemyShot(pool, PRM_BULLET_FAST, Mod360(aim + offset));
         } else if (m_nCount == 36) {
             DefLib::PlaySound(Def::SE_BIG_SHOT);
-            for (int offset : {30, 10, 350, 330}) CreateEnemyShot(pool, PRM_BULLET_FAST, Wrap(aim + offset));
+            for (int offset : {30, 10, 350, 330}) CreateEnemyShot(pool, PRM_BULLET_FAST, Mod360(aim + offset));
         } else if (m_nCount == 48) {
             m_nCount = 0;
         }
@@ -123,7 +128,7 @@ void CBChrWork::CreateBlueLaser(CBChrManage& pool, int vect, bool shieldable) {
     segment->m_nAlpha = 100 - 20 * k;
     m_nWork4 = (k + 1) % 4;
     segment->m_nWork1 = 2 * segment->m_nSpeed;
-    PlaceOnCircle(*segment, m_nXPos, m_nYPos, m_nVect, segment->m_nWork1);
+    PlaceOnCircle(*segment, *this, m_nVect, segment->m_nWork1);
     const CBattleChr* stopper = m_pParent;
     segment->m_nWork2 = stopper ? stopper->m_nWorkNo : 0;
     if (!shieldable) segment->SetFlag(Def::BCHR_NO_SHIELD);
@@ -135,10 +140,10 @@ void CBChrWork::Move_126(CBChrManage& pool) {
         Delete();
         return;
     }
-    const auto* core = static_cast<const CBChrWork*>(m_pParent);
+    const CBChrWork* core = bchr::Parent(*this);
     m_nWork1 += m_nSpeed;
     SetVect(core->m_nVect);
-    PlaceOnCircle(*this, core->m_nXPos, core->m_nYPos, m_nVect, m_nWork1);
+    PlaceOnCircle(*this, *core, m_nVect, m_nWork1);
     CheckHitPlayerShot(pool);
     if (!IsUse()) return;
     if (m_nWork2 != 0) {

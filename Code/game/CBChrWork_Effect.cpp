@@ -7,13 +7,34 @@
 #include "GameLib.h"
 #include "base/CBChrManage.h"
 #include "base/Calc3D.h"
+#include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
-const int CBChrWork::MOVE148_TABLE[14] = {0, 0, 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0, -1};
-const int CBChrWork::MONS156_CHRL[9] = {1, 2, 3, 4, 5, 5, 5, 5, -1};
-const int CBChrWork::MONS156_ALPHA[9] = {30, 40, 50, 60, 70, 50, 30, 10, -1};
-
 namespace {
+
+constexpr CBChrWork::Row ROWS[] = {
+    {3, &CBChrWork::Move_003, "white explosion: runs its patterns"},
+    {6, &CBChrWork::Move_006, "invoke effect: runs its patterns"},
+    {7, &CBChrWork::Move_007, "heal ring: makes heal fragments"},
+    {8, &CBChrWork::Move_008, "heal fragment: circles and rises"},
+    {101, &CBChrWork::Move_101, "burst where the party is hit"},
+    {102, &CBChrWork::Move_102, "fire explosion: rises as it runs"},
+    {103, &CBChrWork::Move_103, "party shot: straight"},
+    {116, &CBChrWork::Move_116, "party shot: homing"},
+    {124, &CBChrWork::Move_124, "party shot: poison"},
+    {125, &CBChrWork::Move_125, "poison puff"},
+    {130, &CBChrWork::Move_130, "large fire explosion"},
+    {138, &CBChrWork::Move_138, "party laser with its trail"},
+    {139, &CBChrWork::Move_139, "laser trail piece: fades"},
+    {140, &CBChrWork::Move_140, "party shield"},
+    {147, &CBChrWork::Move_147, "skill aura: makes sparkles"},
+    {148, &CBChrWork::Move_148, "aura sparkle: rises with its owner"},
+    {154, &CBChrWork::Move_154, "laser charge: makes sparks"},
+    {155, &CBChrWork::Move_155, "charge spark: flies inward"},
+    {156, &CBChrWork::Move_156, "circle glow: runs its patterns"},
+    {157, &CBChrWork::Move_157, "warning sign: blinks"},
+    {166, &CBChrWork::Move_166, "large white explosion"},
+};
 
 constexpr int PRM_HEAL_FRAGMENT = 3;
 constexpr int PRM_POISON_PUFF = 37;
@@ -24,11 +45,9 @@ constexpr int LAST_TRAIL_IMAGE = 110;
 constexpr int HOMING_RANGE = 250;
 constexpr int HOMING_TURN = 10;
 
-CBChrWork* ParentOf(const CBChrWork& actor) { return static_cast<CBChrWork*>(actor.m_pParent); }
-
 // The aura and its sparkles test only that the owner's slot still holds an actor.
 bool IsParentUsed(const CBChrWork& actor) {
-    const CBChrWork* parent = ParentOf(actor);
+    const CBChrWork* parent = bchr::Parent(actor);
     return parent && parent->IsUse();
 }
 
@@ -45,6 +64,8 @@ CBChrWork* CreateEffect(CBChrManage& pool, int prm, double x, double y, int vect
 }
 
 }  // namespace
+
+const std::span<const CBChrWork::Row> CBChrWork::ROWS_EFFECT{ROWS};
 
 // ---- Pattern runners ----
 
@@ -75,6 +96,10 @@ void CBChrWork::Move_139(CBChrManage&) {
     m_nAlpha -= 40;
     if (m_nAlpha <= 20) Delete();
 }
+
+// The circle glow's image offsets and opacities, tick by tick; -1 ends it.
+constexpr int MONS156_CHRL[9] = {1, 2, 3, 4, 5, 5, 5, 5, -1};
+constexpr int MONS156_ALPHA[9] = {30, 40, 50, 60, 70, 50, 30, 10, -1};
 
 void CBChrWork::Move_156(CBChrManage&) {
     const int last = static_cast<int>(std::size(MONS156_CHRL)) - 1;
@@ -153,10 +178,7 @@ void CBChrWork::Move_155(CBChrManage&) {
         m_nSpeed *= 0.96;
         m_nCount++;
         m_nChrV = std::min(m_nCount >> 2, 4);
-        if (m_nCount >= 28) {
-            m_nActMode = 1;
-            m_nCount = 0;
-        }
+        if (m_nCount >= 28) bchr::NextPhase(*this, 1);
         return;
     }
     if (--m_nChrV < 0) Delete();
@@ -200,7 +222,7 @@ void CBChrWork::Move_008(CBChrManage&) {
 // ---- Skill aura ----
 
 void CBChrWork::Move_147(CBChrManage& pool) {
-    CBChrWork* owner = ParentOf(*this);
+    CBChrWork* owner = bchr::Parent(*this);
     if (!IsParentUsed(*this)) {
         Delete();
         return;
@@ -219,8 +241,11 @@ void CBChrWork::Move_147(CBChrManage& pool) {
     if (--m_nCount <= 0) Delete();
 }
 
+// The sparkle's patterns, tick by tick; -1 ends it.
+constexpr int MOVE148_TABLE[14] = {0, 0, 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0, -1};
+
 void CBChrWork::Move_148(CBChrManage&) {
-    const CBChrWork* owner = ParentOf(*this);
+    const CBChrWork* owner = bchr::Parent(*this);
     if (!IsParentUsed(*this)) {
         Delete();
         return;
@@ -241,7 +266,7 @@ void CBChrWork::Move_148(CBChrManage&) {
 // ---- Warning sign ----
 
 void CBChrWork::Move_157(CBChrManage&) {
-    const CBChrWork* boss = ParentOf(*this);
+    const CBChrWork* boss = bchr::Parent(*this);
     if (IsParentDead()) {
         Delete();
         return;

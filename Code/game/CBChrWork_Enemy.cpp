@@ -11,17 +11,26 @@
 #include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
-const int CBChrWork::MONS107_TABLE[9] = {4, 4, 3, 3, 2, 2, 1, 1, 1};
-const double CBChrWork::MONS107_VECT[5] = {0, -1, 1, -0.5, 0.5};
-const int CBChrWork::MONS105_TABLE[18] = {7, 7, 7, 7, 6, 6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3, 2};
-const int CBChrWork::MONS115_TABLE[30] = {0,  -12, -20, -26, -30, -33, -35, -36, -36, -35,
-                                          -33, -30, -26, -20, -12, 0,   12,  20,  26,  30,
-                                          33,  35,  36,  36,  35,  33,  30,  26,  20,  12};
-
 namespace {
 
-using bchr::IsHard;
-using bchr::NextPhase;
+constexpr CBChrWork::Row ROWS[] = {
+    {100, &CBChrWork::Move_100, "bat: brakes in, charges"},
+    {104, &CBChrWork::Move_104, "spiral bat: circles in, dives"},
+    {105, &CBChrWork::Move_105, "mirror: bursts, swings on its circle"},
+    {107, &CBChrWork::Move_107, "patara: swings, fires homing shots, dives"},
+    {115, &CBChrWork::Move_115, "fighter-A, blue core: weaves, fires once"},
+    {118, &CBChrWork::Move_118, "fighter-B, fighter-C: stops, fires four, charges"},
+    {127, &CBChrWork::Move_127, "pork: drifts to a stop, charges slowly"},
+    {131, &CBChrWork::Move_131, "fireworks, bonfire: bursts into a ring"},
+    {137, &CBChrWork::Move_137, "stage cube, potion carrier: crosses"},
+    {141, &CBChrWork::Move_141, "sunfish: crosses"},
+    {145, &CBChrWork::Move_145, "twin sword: winds up, lunges"},
+    {146, &CBChrWork::Move_146, "wisp: homes on the party"},
+    {149, &CBChrWork::Move_149, "khonsclard: creeps, sprays shots"},
+    {153, &CBChrWork::Move_153, "tomahawk: closes, accelerates"},
+};
+
+using namespace bchr;
 
 // Sprite rows these behaviours fire.
 constexpr int PRM_MIRROR_SHOT = 11;
@@ -32,25 +41,6 @@ constexpr int PRM_MINE_SHOT = 43;
 constexpr int PRM_BONFIRE_SHOT = 104;
 constexpr int PRM_KHONS_SHOT = 79;
 
-// An angle brought into 0 to 360.
-double Wrap(double deg) {
-    if (deg < 0) deg += 360;
-    return std::fmod(deg, 360);
-}
-
-// On the circle of radius r about the enemy centre, at angle a.
-void PlaceOnCircle(CBChrWork& actor, double a, double r) {
-    actor.m_nXPos = GAME::ENEMY_CENTER_X + Calc3D::DegSin(a) * r;
-    actor.m_nYPos = GAME::ENEMY_CENTER_Y - Calc3D::DegCos(a) * r;
-}
-
-// An orbiter closing in on its circle, losing speed.
-void Approach(CBChrWork& a) {
-    a.m_nCount++;
-    a.m_nWork2 -= a.m_nSpeed;
-    a.m_nSpeed *= 0.95;
-}
-
 // The firing pose holds while the animation stands still.
 void FiringPose(CBChrWork& a) {
     a.SetFlag(Def::BCHR_NOANIM);
@@ -58,14 +48,7 @@ void FiringPose(CBChrWork& a) {
 }
 
 // The pattern the heading picks among the image's directions.
-int DirectionPattern(const CBChrWork& a) { return CBaseBChr::_GetAnglePattern(a.m_nRotPat, bchr::Wrap(a.m_nVect + 350)); }
-
-// Flies on and, from count `from` on, loses speed by the factor.
-void Brake(CBChrWork& a, int from, double factor) {
-    a.MoveVect();
-    a.m_nCount++;
-    if (a.m_nCount >= from) a.m_nSpeed *= factor;
-}
+int DirectionPattern(const CBChrWork& a) { return CBaseBChr::_GetAnglePattern(a.m_nRotPat, bchr::Mod360(a.m_nVect + 350)); }
 
 // The end of a charge's tick: it explodes on the party, and is gone once it has flown out.
 void ChargeEnd(CBChrWork& a) {
@@ -82,14 +65,13 @@ void Fire(CBChrWork& a, CBChrManage& pool, int prm, double vect) {
 
 }  // namespace
 
+const std::span<const CBChrWork::Row> CBChrWork::ROWS_ENEMY{ROWS};
+
 // Bat: flies in braking and charges; the tutorial bat (w1 = 1) hovers for good.
 void CBChrWork::Move_100(CBChrManage&) {
     if (m_nActMode == 0) {
         Brake(*this, 10, 0.93);
-        if (m_nCount == 72 && m_nWork1 == 0) {
-            NextPhase(*this, 1);
-            m_nSpeed = 0;
-        }
+        if (m_nCount == 72 && m_nWork1 == 0) Stop(*this, 1);
         return;
     }
     if (m_nSpeed < 6) m_nSpeed += 1;
@@ -106,10 +88,10 @@ void CBChrWork::Move_104(CBChrManage&) {
     switch (m_nActMode) {
         case 0:
             m_nWork3 = std::max(m_nWork3 - 0.04, 0.3);
-            if (++m_nCount == 100) NextPhase(*this, 1);
+            CountTo(*this, 100, 1);
             break;
         case 1:
-            if (++m_nCount == 96) NextPhase(*this, 2);
+            CountTo(*this, 96, 2);
             break;
         default:
             m_nCount++;
@@ -121,9 +103,12 @@ void CBChrWork::Move_104(CBChrManage&) {
             }
             break;
     }
-    PlaceOnCircle(*this, m_nWork1, m_nWork2);
+    PlaceAboutEnemyCentre(*this, m_nWork1, m_nWork2);
     SetVect(std::fmod(m_nWork1 + offset, 360));
 }
+
+// The mirror's swing steps in degrees (90 in all).
+constexpr int MONS105_TABLE[18] = {7, 7, 7, 7, 6, 6, 6, 6, 5, 5, 5, 4, 4, 4, 3, 3, 3, 2};
 
 // Mirror: bursts of four toward the centre, swinging a quarter circle between them;
 // the tutorial mirror (w4 = 1) fires whenever the first member's script passes step 2.
@@ -131,26 +116,23 @@ void CBChrWork::Move_105(CBChrManage& pool) {
     const double toCentre = std::fmod(m_nWork1 + 180, 360);
     switch (m_nActMode) {
         case 0:
-            Approach(*this);
-            if (m_nCount == 20) NextPhase(*this, m_nWork4 == 1 ? 3 : 1);
+            CloseIn(*this, 0.95);
+            PhaseAt(*this, 20, m_nWork4 == 1 ? 3 : 1);
             break;
         case 1:
             m_nCount++;
             if (m_nCount == 1) FiringPose(*this);
             if (m_nCount == 20) DefLib::PlaySound(Def::SE_LASER_S);
-            if (m_nCount >= 20 && m_nCount <= 32 && m_nCount % 4 == 0) Fire(*this, pool, PRM_MIRROR_SHOT, toCentre);
+            if (Every(m_nCount, 4, 20, 32)) Fire(*this, pool, PRM_MIRROR_SHOT, toCentre);
             if (m_nCount == 48) {
                 ResetFlag(Def::BCHR_NOANIM);
                 m_nChrL = 0;
             }
-            if (m_nCount == 64) NextPhase(*this, 2);
+            PhaseAt(*this, 64, 2);
             break;
         case 2:
-            if (m_nCount < 18) m_nWork1 = Wrap(m_nWork1 + MONS105_TABLE[m_nCount] * m_nWork3);
-            if (++m_nCount == 48) {
-                NextPhase(*this, 1);
-                m_nWork3 = -m_nWork3;
-            }
+            if (m_nCount < 18) m_nWork1 = LiftMod360(m_nWork1 + MONS105_TABLE[m_nCount] * m_nWork3);
+            if (CountTo(*this, 48, 1)) m_nWork3 = -m_nWork3;
             break;
         default: {
             if (++m_nCount == 1) FiringPose(*this);
@@ -164,27 +146,31 @@ void CBChrWork::Move_105(CBChrManage& pool) {
             break;
         }
     }
-    PlaceOnCircle(*this, m_nWork1, m_nWork2);
+    PlaceAboutEnemyCentre(*this, m_nWork1, m_nWork2);
     SetVect(std::fmod(m_nWork1 + 90, 360));
     const int e = (static_cast<int>(m_nWork1) + 135) % 360;
     m_nChrV = GetFlag(Def::BCHR_NOANIM) ? std::clamp(e / 90, 0, 2) : std::clamp(e / 15, 0, 12);
 }
+
+// The patara's swing steps along its circle, and the sense and share of the swing by variant.
+constexpr int MONS107_TABLE[9] = {4, 4, 3, 3, 2, 2, 1, 1, 1};
+constexpr double MONS107_VECT[5] = {0, -1, 1, -0.5, 0.5};
 
 // Patara: approaches, swings along its circle by its variant while shifting its aim,
 // fires three homing shots and dives through the centre.
 void CBChrWork::Move_107(CBChrManage& pool) {
     switch (m_nActMode) {
         case 0:
-            Approach(*this);
-            if (m_nCount == 35) NextPhase(*this, 1);
+            CloseIn(*this, 0.95);
+            PhaseAt(*this, 35, 1);
             break;
         case 1: {
             const int variant = std::clamp(static_cast<int>(m_nWork3), 0, 4);
             const double f = MONS107_VECT[variant];
-            if (f != 0 && m_nCount < 9) m_nWork1 = Wrap(m_nWork1 + MONS107_TABLE[m_nCount] * f);
+            if (f != 0 && m_nCount < 9) m_nWork1 = LiftMod360(m_nWork1 + MONS107_TABLE[m_nCount] * f);
             m_nCount++;
             if (f != 0 && m_nCount >= 20) m_nWork4 = std::clamp(m_nWork4 - 2 * f, -30.0, 30.0);
-            if (m_nCount == 50) NextPhase(*this, 2);
+            PhaseAt(*this, 50, 2);
             break;
         }
         case 2:
@@ -195,10 +181,7 @@ void CBChrWork::Move_107(CBChrManage& pool) {
                 Fire(*this, pool, PRM_PATARA_SHOT, std::fmod(m_nWork1 + 180 + m_nWork4, 360));
             if (m_nCount == 48) ResetFlag(Def::BCHR_NOANIM);
             if (m_nCount >= 64) m_nWork4 *= 0.75;
-            if (m_nCount == 72) {
-                NextPhase(*this, 3);
-                m_nSpeed = 0;
-            }
+            if (m_nCount == 72) Stop(*this, 3);
             break;
         default:
             m_nSpeed = std::min(m_nSpeed + 0.25, 6.0);
@@ -209,11 +192,15 @@ void CBChrWork::Move_107(CBChrManage& pool) {
             }
             break;
     }
-    PlaceOnCircle(*this, m_nWork1, m_nWork2);
+    PlaceAboutEnemyCentre(*this, m_nWork1, m_nWork2);
     const int d = static_cast<int>(std::fmod(m_nWork1 + m_nWork4 + 180, 360));
     SetVect(d);
     m_nChrV = std::clamp((d - 110) % 360 / 10, 0, 15);
 }
+
+// The fighter's weave about its course, tick by tick.
+constexpr int MONS115_TABLE[30] = {0,  -12, -20, -26, -30, -33, -35, -36, -36, -35, -33, -30, -26, -20, -12,
+                                   0,  12,  20,  26,  30,  33,  35,  36,  36,  35,  33,  30,  26,  20,  12};
 
 // Fighter-A / Blue Core: weaves down its course and fires once, aimed, between its 48th and 71st tick.
 void CBChrWork::Move_115(CBChrManage& pool) {
@@ -232,16 +219,12 @@ void CBChrWork::Move_115(CBChrManage& pool) {
 // Fighter-B / Fighter-C: brakes to a stop, fires four shots a second apart along its heading, charges.
 void CBChrWork::Move_118(CBChrManage& pool) {
     if (m_nActMode == 0) {
-        Brake(*this, 14, 0.93);
-        if (m_nCount == 40) {
-            m_nSpeed = 0;
-            NextPhase(*this, 1);
-        }
+        if (Approach(*this, 14, 0.93, 40)) Stop(*this, 1);
         return;
     }
     if (m_nActMode <= 4) {
         if (++m_nCount == 30) Fire(*this, pool, m_nWork1 == 1 ? PRM_FIGHTER_SHOT_HARD : PRM_FIGHTER_SHOT, m_nVect);
-        if (m_nCount == 60) NextPhase(*this, m_nActMode + 1);
+        PhaseAt(*this, 60, m_nActMode + 1);
         return;
     }
     if (m_nSpeed < 6) m_nSpeed += 1;
@@ -252,11 +235,7 @@ void CBChrWork::Move_118(CBChrManage& pool) {
 // Pork: drifts to a stop, waits, then charges slowly; a shield hit holds it for a tick.
 void CBChrWork::Move_127(CBChrManage&) {
     if (m_nActMode == 0) {
-        Brake(*this, 10, 0.96);
-        if (m_nCount == 240) {
-            m_nSpeed = 0;
-            NextPhase(*this, 1);
-        }
+        if (Approach(*this, 10, 0.96, 240)) Stop(*this, 1);
         return;
     }
     if (GetFlag(Def::BCHR_SHIELD_HIT)) {
@@ -274,10 +253,7 @@ void CBChrWork::Move_131(CBChrManage& pool) {
     if (m_nActMode == 0) {
         m_nCount++;
         m_nChrV = m_nCount % 12;
-        if (m_nCount == (m_nWork1 == 1 ? 144 : 72)) {
-            NextPhase(*this, 1);
-            m_nChrV = 12;
-        }
+        if (PhaseAt(*this, m_nWork1 == 1 ? 144 : 72, 1)) m_nChrV = 12;
         return;
     }
     m_nSpeed *= 0.9;
@@ -314,16 +290,12 @@ void CBChrWork::Move_141(CBChrManage& pool) {
 void CBChrWork::Move_145(CBChrManage&) {
     switch (m_nActMode) {
         case 0:
-            Brake(*this, 10, 0.96);
-            if (m_nCount == 220) NextPhase(*this, 1);
+            if (Approach(*this, 10, 0.96, 220)) NextPhase(*this, 1);
             break;
         case 1:
             SetFlag(Def::BCHR_NOANIM);
             m_nChrV = DirectionPattern(*this) + 12;
-            if (++m_nCount == 30) {
-                NextPhase(*this, 2);
-                m_nSpeed = 4;
-            }
+            if (CountTo(*this, 30, 2)) m_nSpeed = 4;
             break;
         default:
             SetFlag(Def::BCHR_NOANIM);
@@ -350,7 +322,7 @@ void CBChrWork::Move_146(CBChrManage& pool) {
 void CBChrWork::Move_149(CBChrManage& pool) {
     m_nXPos += Calc3D::DegSin(GAME::ENEMY_MOVE_VECT) * m_nSpeed;
     m_nYPos -= Calc3D::DegCos(GAME::ENEMY_MOVE_VECT) * m_nSpeed;
-    SetVect(bchr::Wrap(m_nVect + 5));
+    SetVect(bchr::Mod360(m_nVect + 5));
     if (m_nActMode == 0) {
         if (!IsOutside()) m_nActMode = 1;
         return;
@@ -369,12 +341,11 @@ void CBChrWork::Move_149(CBChrManage& pool) {
 void CBChrWork::Move_153(CBChrManage&) {
     switch (m_nActMode) {
         case 0:
-            Brake(*this, 10, 0.96);
-            if (m_nCount == 60) NextPhase(*this, 1);
+            if (Approach(*this, 10, 0.96, 60)) NextPhase(*this, 1);
             return;
         case 1:
             MoveVect();
-            if (++m_nCount == 10) NextPhase(*this, 2);
+            CountTo(*this, 10, 2);
             return;
         default:
             m_nCount++;

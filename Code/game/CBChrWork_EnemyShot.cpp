@@ -11,7 +11,21 @@
 
 namespace {
 
-using bchr::IsHard;
+constexpr CBChrWork::Row ROWS[] = {
+    {106, &CBChrWork::Move_106, "straight bullet"},
+    {108, &CBChrWork::Move_108, "patara shot: homes on the party"},
+    {110, &CBChrWork::Move_110, "boss's bat: homes on the enemy centre"},
+    {111, &CBChrWork::Move_111, "asteroid spawner, front line"},
+    {112, &CBChrWork::Move_112, "asteroid"},
+    {113, &CBChrWork::Move_113, "floating block spawner"},
+    {114, &CBChrWork::Move_114, "floating block"},
+    {121, &CBChrWork::Move_121, "turning shot"},
+    {128, &CBChrWork::Move_128, "bee: homes on the party"},
+    {143, &CBChrWork::Move_143, "asteroid spawner, right line"},
+    {151, &CBChrWork::Move_151, "braking shot: stops, aims, speeds away"},
+};
+
+using namespace bchr;
 
 // What the spawners make.
 constexpr int PRM_ASTEROID = 19;
@@ -54,6 +68,8 @@ void SpawnAsteroid(CBChrWork& spawner, CBChrManage& pool, int across, int vect) 
 }
 
 }  // namespace
+
+const std::span<const CBChrWork::Row> CBChrWork::ROWS_ENEMY_SHOT{ROWS};
 
 // Straight bullet; born outside, it has 5 ticks to fly in.
 void CBChrWork::Move_106(CBChrManage& pool) {
@@ -112,7 +128,7 @@ void CBChrWork::Move_121(CBChrManage&) {
     int turn = m_nCount < 10 ? 2 : m_nCount < 20 ? 6 : m_nCount < 23 ? 4 : m_nCount < 40 ? 2 : 0;
     turn += static_cast<int>(m_nWork2);
     const int vect = m_nVect + (m_nWork1 == 0 ? turn : -turn);
-    SetVect(bchr::Wrap(vect));
+    SetVect(bchr::Mod360(vect));
     if (CheckHitPlayer()) {
         FireDelete();
         return;
@@ -139,19 +155,12 @@ void CBChrWork::Move_151(CBChrManage& pool) {
     MoveVect();
     switch (m_nActMode) {
         case 0:
-            m_nCount++;
             m_nSpeed *= 0.94;
-            if (m_nCount == 20) {
-                m_nActMode = 1;
-                m_nCount = 0;
-            }
+            CountTo(*this, 20, 1);
             break;
         case 1:
             HomingPosVect(GAME::JK_CENTER_X, GAME::JK_CENTER_Y, 10);
-            if (++m_nCount == 24) {
-                m_nActMode = 2;
-                m_nCount = 0;
-            }
+            CountTo(*this, 24, 2);
             break;
         default:
             if (m_nSpeed < 10) m_nSpeed *= 1.05;

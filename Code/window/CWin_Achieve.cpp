@@ -45,11 +45,7 @@ int CWin_Achieve::GetDecide() {
 
 void CWin_Achieve::Frame() {
     if (!IsDrawBody()) return;
-    if (IsCancel(BTN_CLOSE)) {
-        Close();
-        MouseLib::EndClick();
-        return;
-    }
+    if (CloseOnCancel(*this, BTN_CLOSE)) return;
     const int pushed = GetPushButton();
     if (pushed == BTN_ZUKAN)
         m_nDecide = BTN_ZUKAN;

@@ -51,8 +51,5 @@ void CWin_AchieveConf::UpdateParam() {
 
 void CWin_AchieveConf::Frame() {
     if (!IsDrawBody()) return;
-    if (IsCancel(BTN_CLOSE)) {
-        Close();
-        MouseLib::EndClick();
-    }
+    CloseOnCancel(*this, BTN_CLOSE);
 }

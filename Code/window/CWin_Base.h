@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "MouseLib.h"
 #include "base/CBmpWindow.h"
 #include "platform/Display.h"
 #include "window/CTextSprite.h"
@@ -200,6 +201,15 @@ public:
     // ---- Input ----
     bool IsOK(int button = -1);
     bool IsCancel(int button = -1);
+    // For a window that its close button or Esc shuts: on a cancel it closes (by its own
+    // `Close`) and the click that did it is spent. True then; its frame goes no further.
+    template <class Win>
+    bool CloseOnCancel(Win& win, int button) {
+        if (!IsCancel(button)) return false;
+        win.Close();
+        MouseLib::EndClick();
+        return true;
+    }
     bool IsKeyDecide();
     bool IsClick(bool keys = false);
     bool IsClickAll();

@@ -55,11 +55,7 @@ void CWin_Config::Close() {
 // The banner's own push is not reported: its click box has opened the link already.
 void CWin_Config::Frame() {
     if (!IsDrawBody()) return;
-    if (IsCancel(BTN_CLOSE)) {
-        Close();
-        MouseLib::EndClick();
-        return;
-    }
+    if (CloseOnCancel(*this, BTN_CLOSE)) return;
     const int pushed = GetPushButton();
     if (pushed == BTN_TITLE || pushed == BTN_TWITTER) m_nPush = pushed;
 }

@@ -5,7 +5,6 @@
 #include "Def.h"
 #include "DefLib.h"
 #include "GameLib.h"
-#include "MouseLib.h"
 #include "StrLib.h"
 #include "base/CBaseSystem.h"
 #include "base/CButtonManage.h"
@@ -108,11 +107,7 @@ void CWin_Help::SetTextPage(int page) {
 
 void CWin_Help::Frame() {
     if (!IsDrawBody()) return;
-    if (IsCancel(BTN_CLOSE)) {
-        Close();
-        MouseLib::EndClick();
-        return;
-    }
+    if (CloseOnCancel(*this, BTN_CLOSE)) return;
     // Keys are registered on the web build only, so the phones read none here.
     if (DefLib::IsKeyDown(CBaseSystem::KEYCODE_LEFT)) {
         DefLib::SetKeyUsed(CBaseSystem::KEYCODE_LEFT);

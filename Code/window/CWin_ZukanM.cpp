@@ -8,7 +8,6 @@
 #include "Def.h"
 #include "DefLib.h"
 #include "GameLib.h"
-#include "MouseLib.h"
 #include "PlayerLib.h"
 #include "StrLib.h"
 #include "UTF8.h"
@@ -183,11 +182,7 @@ void CWin_ZukanM::Keyboard() {
 void CWin_ZukanM::Frame() {
     if (!IsDrawBody()) return;
     Anim();
-    if (IsCancel(BTN_CLOSE)) {
-        Close();
-        MouseLib::EndClick();
-        return;
-    }
+    if (CloseOnCancel(*this, BTN_CLOSE)) return;
     Keyboard();
     const int pushed = GetPushButton();
     if (pushed == BTN_LEFT)

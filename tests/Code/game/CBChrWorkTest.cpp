@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "BattleFixture.h"
 #include "BattleLib.h"
+#include "CBChrPrm.h"
 #include "EventFlag.h"
 #include "GameLib.h"
 #include "PlayerLib.h"
@@ -37,6 +40,33 @@ TEST_F(CBChrWorkTest, EveryBehaviourNumberDispatchesSafely) {
         EXPECT_EQ(actor->m_nAnimCount, count + 1) << algo;
         actor->Delete();
     }
+}
+
+// Behaviour N is one row of its family's table away: every number a sprite row carries has
+// exactly one row, every row a routine, each family runs in number order, and the dispatch
+// runs the routine of the row.
+TEST(CBChrWorkRows, EveryBehaviourOfTheSpriteTableHasOneRowAndItsRoutine) {
+    std::map<int, int> rows;  // behaviour number, rows it has
+    for (std::span<const CBChrWork::Row> family : CBChrWork::Families()) {
+        int previous = 0;
+        for (const CBChrWork::Row& row : family) {
+            EXPECT_GT(row.algo, previous) << "a family out of number order at " << row.algo;
+            previous = row.algo;
+            EXPECT_NE(row.routine, nullptr) << row.algo;
+            EXPECT_TRUE(row.name && *row.name) << row.algo;
+            EXPECT_EQ(CBChrWork::RoutineOf(row.algo), row.routine) << row.algo;
+            rows[row.algo]++;
+        }
+    }
+    for (const auto& sprite : CBChrPrm::DATA_TABLE) {
+        const int algo = sprite[CBChrPrm::P_ALGO];
+        if (algo == 0) continue;  // no behaviour
+        EXPECT_EQ(rows[algo], 1) << "behaviour " << algo;
+    }
+    for (const auto& [algo, count] : rows) EXPECT_EQ(count, 1) << "behaviour " << algo;
+    // 1, 2, 3, 6, 7, 8, 99 and 100 to 166: every routine has its row.
+    EXPECT_EQ(rows.size(), 74u);
+    for (int algo : {-1, 0, 4, 5, 9, 98, CBChrWork::MAX_ALGO + 1}) EXPECT_EQ(CBChrWork::RoutineOf(algo), nullptr) << algo;
 }
 
 TEST_F(CBChrWorkTest, AnActorBecomesHittableOnceItsDrawnBoxIsInside) {
