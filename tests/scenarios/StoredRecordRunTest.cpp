@@ -108,13 +108,28 @@ TEST_F(StoredRecordRun, AFifoInPlaceOfTheRecordStartsAFirstPlayAtOnce) {
     EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
 }
 
+// A data folder that is a file can never hold records: storage cannot be opened, and the title
+// asks about it as it does for any storage failure, instead of starting a silent new game.
+TEST_F(StoredRecordRun, ADataPathThatIsAFileAsksAboutTheLoadFailure) {
+    std::ofstream(dir_ / "file") << "not a folder";
+    for (const char* data : {"file", "file/records"}) {
+        BinaryRun run = RunLumora({"--headless", "--data", data, "--frames", "60", "--trace", "-"}, dir_.string());
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("46 window CWin_SysYesNo open"), std::string::npos) << data << "\n" << run.out;
+    }
+    BinaryRun folder = RunLumora({"--headless", "--data", "data", "--frames", "60", "--trace", "-"}, dir_.string());
+    EXPECT_EQ(folder.out.find("CWin_SysYesNo"), std::string::npos) << folder.out;
+}
+
 // Bad command lines and outputs that cannot be written: a clear message and a failing status.
 TEST_F(StoredRecordRun, BadCommandLinesAndFullDisksFail) {
     fs::create_directories(dir_ / "folder");
     std::ofstream(dir_ / "zero") << "0 tap 10 10\n";
     std::ofstream(dir_ / "huge") << "9223372036854775807 tap 10 10\n";
     std::ofstream(dir_ / "long") << "4294967295 press A\n";
-    std::ofstream(dir_ / "wide") << std::string(10 << 20, '1') << " press A\n";
+    std::ofstream(dir_ / "wide") << std::string(1 << 20, '1') << " press A\n";
+    std::ofstream(dir_ / "vast") << std::string(5 << 20, '#');
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -130,12 +145,20 @@ TEST_F(StoredRecordRun, BadCommandLinesAndFullDisksFail) {
         {{"--input", "long"},                     2, "long:1: '4294967295'" + range},
         {{"--input", "wide"},                     2, "wide:1: '" + std::string(60, '1') + "...'" + range},
         {{"--frames", "4294967295"},              2, "lumora: --frames needs a number of ticks from 0 to 1000000"},
+        // Nothing but a regular file of a bounded size is read, and nothing waits for a writer.
+        {{"--input", "/dev/zero"},                2, "lumora: cannot read input script /dev/zero: it is not a regular file"},
+        {{"--input", "fifo"},                     2, "lumora: cannot read input script fifo: it is not a regular file"},
+        {{"--input", "vast"},                     2, "lumora: cannot read input script vast: it is larger than 4194304 bytes"},
+        {{"--mode", "android", "--device", "8192x16", "--shot", "10:wide.png"},
+                                                  2, "lumora: --device needs a side at most 4 times the other, not '8192x16'"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--headless", "--frames", "50"};
         if (c.args[0] == "--frames") args = {"--headless"};
         args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto start = std::chrono::steady_clock::now();
         BinaryRun run = RunLumora(args, dir_.string());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.err;
         EXPECT_EQ(run.status, c.status) << c.err;
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << run.err.substr(0, 300);
         EXPECT_LT(run.err.size(), 400u) << c.err;
