@@ -108,6 +108,51 @@ TEST_F(StoredRecordRun, AFifoInPlaceOfTheRecordStartsAFirstPlayAtOnce) {
     EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
 }
 
+// 900,000 G, four members and twelve stages under the backup key, a damaged main record, and a
+// tap on the title's start with the Nth write refused (the keep of the damaged main, its new
+// text, or none): the backup is never written over, and the next start goes on with the progress.
+TEST_F(StoredRecordRun, ARefusedWriteInTheFirstSaveOverADamagedMainRecordLosesNothing) {
+    std::string good;
+    {
+        MemoryPlatform mp;
+        CUserData user;
+        user.SetFileNo(0);
+        user.GetClick(GAME::SAVECLK_GOLD).SetInt(900000);
+        user.SetByte(GAME::BYTEPRM_JK_COUNT, 4);
+        user.SetByte(GAME::BYTEPRM_MAX_STAGE_N, 11);
+        user.SetFlag(EventFlag::FLAG_TUTORIAL);
+        ASSERT_TRUE(user.SaveCookie());
+        good = user.GetString();
+    }
+    const fs::path data = dir_ / "data";
+    const std::string backupFile = "_pivanu_mivvelad2_0__bak.rec";
+    std::ofstream(dir_ / "start") << "80 tap 337 192\n";
+    for (const char* refused : {"1", "2", "3"}) {
+        SCOPED_TRACE(refused);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::ofstream(data / backupFile) << pf::EncodeFields({{"savedata", good}});
+        std::ofstream(data / kMainFile) << pf::EncodeFields({{"savedata", "!!bad"}});
+        const std::string fail = std::string("write:") + refused;
+        BinaryRun first = RunLumora({"--headless", "--data", "data", "--input", "start", "--frames", "90",
+                                     "--fail-storage", fail, "--trace", "-"}, dir_.string());
+        ASSERT_EQ(first.status, 0) << first.err;
+        EXPECT_NE(first.out.find(" scene 1004"), std::string::npos) << first.out;
+        BinaryRun next = RunLumora({"--headless", "--data", "data", "--input", "start", "--frames", "90", "--trace", "-"},
+                                   dir_.string());
+        EXPECT_NE(next.out.find(" scene 1004"), std::string::npos) << next.out;
+        EXPECT_EQ(next.out.find(" stage 12 "), std::string::npos) << "a new player's tutorial:\n" << next.out;
+        CUserData user;
+        LoadFromFolder(data, user);
+        EXPECT_EQ(user.GetClick(GAME::SAVECLK_GOLD).GetInt(), 900000);
+        EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), 4);
+        std::ifstream backup(data / backupFile);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(backup), {}), pf::EncodeFields({{"savedata", good}}));
+        std::ifstream kept(data / pf::FileStorage::KeptFile("_pivanu_mivvelad2_0_"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), pf::EncodeFields({{"savedata", "!!bad"}}));
+    }
+}
+
 // A data folder that is a file can never hold records: storage cannot be opened, and the title
 // asks about it as it does for any storage failure, instead of starting a silent new game.
 TEST_F(StoredRecordRun, ADataPathThatIsAFileAsksAboutTheLoadFailure) {
