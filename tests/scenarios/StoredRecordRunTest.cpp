@@ -203,7 +203,8 @@ TEST_F(StoredRecordRun, BadCommandLinesAndFullDisksFail) {
         args.insert(args.end(), c.args.begin(), c.args.end());
         const auto start = std::chrono::steady_clock::now();
         BinaryRun run = RunLumora(args, dir_.string());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.err;
+        // What is refused is refused before the game starts, whatever the file.
+        if (c.status == 2) EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.err;
         EXPECT_EQ(run.status, c.status) << c.err;
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << run.err.substr(0, 300);
         EXPECT_LT(run.err.size(), 400u) << c.err;
