@@ -72,3 +72,14 @@ fuzz: deps
 	  build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=70000 -timeout=5 -rss_limit_mb=2048 \
 	    -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/$$t/ build-fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
+
+# SIGKILLs around the first save over a damaged main record beside a good backup, KILLS times
+# (some minutes, so not part of `make test`); fails when a kill left no readable copy.
+KILLS ?= 1000
+
+.PHONY: kill-loop
+
+kill-loop: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target lumora
+	scripts/kill-loop.sh $(KILLS) build/lumora

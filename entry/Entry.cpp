@@ -9,6 +9,8 @@
 #include "Main.h"
 #include "PlayerLib.h"
 #include "Scena/CScenaManage.h"
+#include "Scena/CScena_Game.h"
+#include "table/EventTable.h"
 #include "base/StepLog.h"
 #include "platform/Browser.h"
 #include "Scena/CScena_MainMenu.h"
@@ -175,6 +177,19 @@ bool PlayRunOver() {
     // scene in the same tick (a first player goes on from the menu into the tutorial).
     return g_entry.playStartCount >= 0 && sys && sys->m_Scena &&
            (sys->m_Scena->GetStartCount() != g_entry.playStartCount || sys->m_Scena->GetID() != Def::SCENA_GAME);
+}
+
+bool PlayRunWaits() {
+    const Main* sys = g_entry.main.get();
+    if (g_entry.playStartCount < 0 || !sys || !sys->m_Scena || sys->m_Scena->GetID() != Def::SCENA_GAME ||
+        !sys->m_Scena_Game)
+        return false;
+    switch (sys->m_Scena_Game->GetMode()) {
+        case CScena_Game::MODE_TWITTER:
+        case CScena_Game::MODE_PAUSE: return true;
+        case CScena_Game::MODE_EVENT: return EventTable::IsWait();
+        default: return false;
+    }
 }
 
 void ResetEntry() {

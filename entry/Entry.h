@@ -22,6 +22,9 @@ void EntryScript(pf::Mode mode, PlayStart play = {});
 Main* EntryMain();
 // True once the run that --play started is over: the play scene has been left.
 bool PlayRunOver();
+// True while that run can go on only by the player's input: the ending dialog, the pause
+// dialog, or a story event waiting for a tap.
+bool PlayRunWaits();
 
 // The credit banner on the stage (the pack's clip "cr_mc"), or null when there is none.
 pf::DisplayObject* CreditBanner();

@@ -18,8 +18,9 @@ const char* const kUsage =
     "  --mode web|android|iphone   the build mode to run (default web)\n"
     "  --lang ja|en          the system language to report\n"
     "  --offline             report no network\n"
-    "  --fail-storage open|flush   make storage fail (repeatable)\n"
-    "  --device WxH          phone modes: the device's full-screen size (default 450x800)\n"
+    "  --fail-storage open|flush|write:N   make storage fail (repeatable; write:N: the Nth write)\n"
+    "  --device WxH          phone modes: the device's full-screen size (default 450x800;\n"
+    "                        16 to 8192 a side, neither more than 4 times the other)\n"
     "  --play STAGE[:hard]   after the load, play stage STAGE (0 to 11, 12 the tutorial)\n"
     "  --help                show this text\n";
 
@@ -82,16 +83,24 @@ std::string ApplyLang(const std::string& v, Options& o) {
 std::string ApplyFailStorage(const std::string& v, Options& o) {
     if (v == "open") o.host.failStorageOpen = true;
     else if (v == "flush") o.host.failStorageFlush = true;
-    else return "needs open or flush";
+    else if (v.rfind("write:", 0) != 0 || !ParseNumber(v.substr(6), o.host.failStorageWrite) ||
+             o.host.failStorageWrite < 1)
+        return "needs open, flush or write:N (N from 1)";
     return "";
 }
+
+// The frame shows the stage plus the bars that the device's aspect leaves beside or above it,
+// so an extreme aspect would make a frame thousands of stages wide.
+constexpr int kMaxDeviceAspect = 4;
 
 std::string ApplyDevice(const std::string& v, Options& o) {
     size_t x = v.find('x');
     int w = 0, h = 0;
     if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 16 ||
         h < 16 || w > 8192 || h > 8192)
-        return "needs WIDTHxHEIGHT in pixels, like 450x800";
+        return "needs WIDTHxHEIGHT in pixels from 16 to 8192, like 450x800";
+    if (w > kMaxDeviceAspect * h || h > kMaxDeviceAspect * w)
+        return "needs a side at most " + std::to_string(kMaxDeviceAspect) + " times the other";
     o.host.deviceWidth = w;
     o.host.deviceHeight = h;
     return "";

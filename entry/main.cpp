@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "entry/Entry.h"
 #include "entry/Options.h"
@@ -36,35 +34,26 @@ lumora::PlayStart PlayOf(const lumora::Options& o) { return {o.playStage, o.play
 int RunHeadless(const lumora::Options& o, std::FILE* trace) {
     pf::HeadlessHost host(o.host);
     if (!o.inputFile.empty()) {
-        std::ifstream in(o.inputFile, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "lumora: cannot read input script %s: %s\n", o.inputFile.c_str(), std::strerror(errno));
-            return kBadInput;
-        }
-        // A folder opens like a file on some systems and then reads as empty.
-        std::error_code ec;
-        if (std::filesystem::is_directory(o.inputFile, ec)) {
-            std::fprintf(stderr, "lumora: cannot read input script %s: it is a folder\n", o.inputFile.c_str());
-            return kBadInput;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        if (in.bad()) {
-            std::fprintf(stderr, "lumora: cannot read input script %s\n", o.inputFile.c_str());
+        std::string text, why;
+        if (!pf::ReadInputScriptFile(o.inputFile, text, why)) {
+            std::fprintf(stderr, "lumora: cannot read input script %s: %s\n", o.inputFile.c_str(), why.c_str());
             return kBadInput;
         }
         pf::ScriptError error;
-        if (!pf::ParseInputScript(text.str(), o.inputFile, host.script, error)) {
+        if (!pf::ParseInputScript(text, o.inputFile, host.script, error)) {
             std::fprintf(stderr, "%s\n", error.ToString().c_str());
             return kBadInput;
         }
     }
     host.frames = o.frames >= 0 ? o.frames : DefaultFrames(o, host.script);
-    // A --play run without --frames lasts until the run it started is over, and its script and shots are done.
+    // A --play run without --frames lasts until its script and shots are done and the run it
+    // started is over or can go on only by input that no script line will give.
     if (o.frames < 0 && o.playStage >= 0) {
         const long scripted = host.frames;
         host.frames = pf::kMaxTick;
-        host.stopWhen = [&host, scripted] { return host.Tick() >= scripted && lumora::PlayRunOver(); };
+        host.stopWhen = [&host, scripted] {
+            return host.Tick() >= scripted && (lumora::PlayRunOver() || lumora::PlayRunWaits());
+        };
     }
     host.shots = o.shots;
     host.platform().trace.SetOutput(trace);

@@ -27,6 +27,7 @@ struct HostOptions {
     bool offline = false;
     std::string dataDir;          // storage folder; empty: the backend's default
     bool failStorageOpen = false, failStorageFlush = false;
+    long failStorageWrite = 0;    // above 0: the store refuses its Nth write (counted from 1)
     int deviceWidth = 0, deviceHeight = 0;  // phone modes: the device's full-screen size; 0: 450 x 800
 };
 

@@ -1,16 +1,13 @@
 #include "platform/Storage.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <limits>
-#include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +63,12 @@ bool StorageRecord::Flush() {
     return ok;
 }
 
+bool StorageRecord::Keep() {
+    const bool ok = backend_.Keep(name_);
+    pf::Get().trace.Line("keep", name_ + (ok ? " ok" : " fail"));
+    return ok;
+}
+
 bool MemoryStorage::Read(const std::string& name, Fields& out, bool& exists) {
     if (failOpen) return false;
     auto it = records.find(name);
@@ -75,8 +78,14 @@ bool MemoryStorage::Read(const std::string& name, Fields& out, bool& exists) {
 }
 
 bool MemoryStorage::Write(const std::string& name, const Fields& fields) {
-    if (failFlush || failOpen) return false;
+    if (RefuseWrite()) return false;
     records[name] = fields;
+    return true;
+}
+
+bool MemoryStorage::Keep(const std::string& name) {
+    if (RefuseWrite()) return false;
+    if (auto it = records.find(name); it != records.end()) kept[name] = it->second;
     return true;
 }
 
@@ -99,7 +108,7 @@ std::string Escape(const std::string& s) {
     return o;
 }
 
-bool Unescape(const std::string& s, std::string& o) {
+bool Unescape(std::string_view s, std::string& o) {
     o.clear();
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] != '\\') {
@@ -125,20 +134,30 @@ std::string EncodeFields(const Fields& fields) {
     return text;
 }
 
+// A record edited by hand or carried between systems may have picked up a flaw that has
+// nothing to do with the field the game needs; each field is read on its own.
 bool DecodeFields(const std::string& text, Fields& out) {
     out.clear();
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) return false;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
-        auto tab = line.find('\t');
-        if (tab == std::string::npos) return false;
+    std::string_view rest(text);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) rest.remove_prefix(kByteOrderMark.size());
+    bool header = false;
+    for (bool first = true; !rest.empty(); first = false) {
+        const size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (first && line == kHeader) {
+            header = true;
+            continue;
+        }
+        const size_t tab = line.find('\t');
         std::string k, v;
-        if (!Unescape(line.substr(0, tab), k) || !Unescape(line.substr(tab + 1), v)) return false;
+        if (tab == std::string_view::npos || !Unescape(line.substr(0, tab), k) || !Unescape(line.substr(tab + 1), v))
+            continue;
         out[k] = v;
     }
-    return true;
+    return header || !out.empty();
 }
 
 namespace {
@@ -153,26 +172,13 @@ void Unreadable(const fs::path& path, const std::string& why) {
     Get().system.DebugLine("storage: " + path.string() + " is not read: " + why);
 }
 
-// "NAME.rec.tmpPID" -> PID, or -1 when the file is not a temporary file of a write.
-long TempOwner(const std::string& file) {
+// "NAME.rec.tmpPID": a temporary file of a write (the id keeps two running games apart).
+bool IsTempFile(const std::string& file) {
     size_t mark = file.rfind(kTempMark);
-    if (mark == std::string::npos || !IsValidRecordName(file.substr(0, mark))) return -1;
+    if (mark == std::string::npos || !IsValidRecordName(file.substr(0, mark))) return false;
     const std::string digits = file.substr(mark + std::strlen(kTempMark));
-    long pid = -1;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || pid <= 0 ||
-        pid > std::numeric_limits<pid_t>::max())
-        return -1;
-    return pid;
-}
-
-bool IsRunning(long pid) {
-#ifdef __EMSCRIPTEN__
-    (void)pid;
-    return true;  // one program a page: no other process to ask about (and no record files either)
-#else
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-#endif
+    return !digits.empty() && digits.size() <= 10 &&
+           digits.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // Writes all of `text` to fd; false on any error.
@@ -198,7 +204,22 @@ bool SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) { RemoveLeftovers(); }
+FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) { LockFolder(); }
+
+FileStorage::~FileStorage() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // and with it the lock
+}
+
+void FileStorage::LockFolder() {
+#ifndef __EMSCRIPTEN__
+    if (lockFd_ >= 0) return;
+    lockFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lockFd_ < 0) return;  // not there yet: the first write comes back here
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) RemoveLeftovers();
+    // Another game may hold its exclusive lock for the moment it takes to clean up.
+    for (int tries = 0; tries < 100 && ::flock(lockFd_, LOCK_SH | LOCK_NB) != 0; ++tries) ::usleep(1000);
+#endif
+}
 
 std::string FileStorage::DefaultFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/lumora-tovari";
@@ -207,13 +228,11 @@ std::string FileStorage::DefaultFolder() {
 }
 
 // A write that was killed halfway leaves its temporary file; the record itself is whole.
-// Files of a program still running (another copy of the game) are left to it.
+// Called with the folder's exclusive lock held: no game is running on it, whatever the ids say.
 void FileStorage::RemoveLeftovers() {
     std::error_code ec;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        long pid = TempOwner(it->path().filename().string());
-        // Our own id: a program before us that had it, since this one has written nothing yet.
-        if (pid < 0 || (pid != ::getpid() && IsRunning(pid))) continue;
+        if (!IsTempFile(it->path().filename().string())) continue;
         std::error_code gone;
         if (it->symlink_status(gone).type() != fs::file_type::directory) fs::remove(it->path(), gone);
     }
@@ -223,11 +242,13 @@ bool FileStorage::Read(const std::string& name, Fields& out, bool& exists) {
     if (failOpen || !IsValidRecordName(name)) return false;
     exists = false;
     out.clear();
+    unreadable_.erase(name);
     const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return true;  // absent
-        if (errno != ELOOP) return false;                      // the store itself cannot be reached
+        // A folder not made yet is one without records; a path through a file can never be a folder.
+        if (errno == ENOENT) return true;
+        if (errno != ELOOP) return false;  // the store itself cannot be reached
         Unreadable(path, "a link that leads nowhere");
         return true;
     }
@@ -254,27 +275,42 @@ bool FileStorage::Read(const std::string& name, Fields& out, bool& exists) {
         text.resize(got);
     }
     ::close(fd);
+    // A regular file that does not read as a record is as good as absent (the game falls back to
+    // its backup), but it may be all that is left of the player's progress: it is kept whole.
     if (!ok) {
+        unreadable_.insert(name);
         Unreadable(path, "it cannot be read");
         return true;
     }
     if (text.size() > kMaxRecordBytes || st.st_size > kMaxRecordBytes) {
+        unreadable_.insert(name);
         Unreadable(path, "larger than " + std::to_string(kMaxRecordBytes) + " bytes");
         return true;
     }
-    // A file we cannot parse is as good as absent: the game falls back to its backup.
     exists = DecodeFields(text, out);
     if (!exists) {
         out.clear();
+        unreadable_.insert(name);
         Unreadable(path, "not a record");
     }
     return true;
 }
 
+bool FileStorage::Keep(const std::string& name) {
+    if (RefuseWrite() || !IsValidRecordName(name)) return false;
+    const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
+    const fs::path kept = fs::path(folder_) / KeptFile(name);
+    // A rename moves the file whole and at once; an interrupted keep leaves it where it was.
+    if (::rename(path.c_str(), kept.c_str()) != 0) return errno == ENOENT;
+    unreadable_.erase(name);
+    return SyncFolder(folder_);
+}
+
 bool FileStorage::Write(const std::string& name, const Fields& fields) {
-    if (failFlush || failOpen || !IsValidRecordName(name)) return false;
+    if (!IsValidRecordName(name) || (unreadable_.count(name) && !Keep(name)) || RefuseWrite()) return false;
     std::error_code ec;
     fs::create_directories(folder_, ec);
+    LockFolder();
     const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
     const fs::path tmp = fs::path(folder_) / (name + kTempMark + std::to_string(::getpid()));
     const std::string text = EncodeFields(fields);

@@ -22,7 +22,8 @@ public:
     // The storage key of this file: main, or the backup that is only ever read.
     void SetFileName(bool backup);
     // True when storage took the record. The first write after a main record that could not be
-    // read first keeps that record's text under the backup key; while that fails nothing is written.
+    // read first keeps that record whole beside it (never under the backup key, which the game
+    // may be playing from); while that fails nothing is written.
     bool SaveCookie(bool backup = false);
     // True when stored values were taken; otherwise the record holds first-play values.
     bool LoadCookie(bool backup = false, bool skipRead = false);
@@ -51,7 +52,8 @@ public:
 
     bool IsBackup() const { return m_bBackup; }
     // Storage could not be opened at start-up and the game went on: before the first write,
-    // the main key is read again and a record found there is kept under the backup key.
+    // the main key is read again and a record found there is kept (a readable one under the
+    // backup key, an unreadable one whole beside the main key).
     void RecheckStoredBeforeWrite() { m_bRecheckStored = true; }
     bool IsRecheckStored() const { return m_bRecheckStored; }
     int GetSaveVersion() const { return m_nSaveVer; }
@@ -64,8 +66,8 @@ private:
     // False while the stored record could not be looked at or kept: the write must wait.
     bool KeepStoredRecord();
     std::string FileKey(bool backup) const;
-    // Stores the unreadable main text under the backup key, if one is waiting; false when refused.
-    bool KeepUnreadText();
+    // Keeps the unreadable main record whole, if one is waiting; false when refused.
+    bool KeepUnreadMain();
 
     int m_nPlayTime = 0;
     int m_asumPrm[GAME::SAVEPRM_COUNT] = {};
@@ -75,6 +77,6 @@ private:
     int m_nSaveVer = 0;
     bool m_bBackup = false;
     bool m_bRecheckStored = false;
-    // The text of a main record that did not decode, until a copy of it is stored.
-    std::string m_strUnreadMain;
+    // The main record read at the last load did not decode, and no copy of it is kept yet.
+    bool m_bKeepMain = false;
 };

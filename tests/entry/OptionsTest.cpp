@@ -18,7 +18,8 @@ TEST(Options, EveryOptionLandsWhereItBelongs) {
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--frames", "48", "--input", "in.txt", "--shot", "47:a.png", "--shot=48:b.png",
                        "--trace", "-", "--data", "dir", "--seed", "42", "--mode", "iphone", "--lang", "ja", "--offline",
-                       "--fail-storage", "open", "--fail-storage", "flush", "--device", "540x960"},
+                       "--fail-storage", "open", "--fail-storage", "flush", "--fail-storage", "write:3", "--device",
+                       "540x960"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -37,6 +38,7 @@ TEST(Options, EveryOptionLandsWhereItBelongs) {
     EXPECT_TRUE(o.host.offline);
     EXPECT_TRUE(o.host.failStorageOpen);
     EXPECT_TRUE(o.host.failStorageFlush);
+    EXPECT_EQ(o.host.failStorageWrite, 3);
     EXPECT_EQ(o.host.deviceWidth, 540);
     EXPECT_EQ(o.host.deviceHeight, 960);
 }
@@ -68,9 +70,13 @@ TEST(Options, BadOptionsSayWhatIsWrong) {
         {{"--seed", "-1"}, "--seed needs a number from 0 to 4294967295, not '-1'"},
         {{"--mode", "desktop"}, "--mode needs web, android or iphone, not 'desktop'"},
         {{"--lang", "fr"}, "--lang needs ja or en, not 'fr'"},
-        {{"--fail-storage", "read"}, "--fail-storage needs open or flush, not 'read'"},
-        {{"--mode", "android", "--device", "450"}, "--device needs WIDTHxHEIGHT in pixels, like 450x800, not '450'"},
-        {{"--mode", "android", "--device", "0x800"}, "--device needs WIDTHxHEIGHT in pixels, like 450x800, not '0x800'"},
+        {{"--fail-storage", "read"}, "--fail-storage needs open, flush or write:N (N from 1), not 'read'"},
+        {{"--fail-storage", "write:0"}, "--fail-storage needs open, flush or write:N (N from 1), not 'write:0'"},
+        {{"--fail-storage", "write:"}, "--fail-storage needs open, flush or write:N (N from 1), not 'write:'"},
+        {{"--mode", "android", "--device", "8192x16"}, "--device needs a side at most 4 times the other, not '8192x16'"},
+        {{"--mode", "iphone", "--device", "100x401"}, "--device needs a side at most 4 times the other, not '100x401'"},
+        {{"--mode", "android", "--device", "450"}, "--device needs WIDTHxHEIGHT in pixels from 16 to 8192, like 450x800, not '450'"},
+        {{"--mode", "android", "--device", "0x800"}, "--device needs WIDTHxHEIGHT in pixels from 16 to 8192, like 450x800, not '0x800'"},
         {{"--device", "450x800"}, "--device applies to the phone modes (--mode android or --mode iphone)"},
         {{"--input", "a.txt"}, "--input works only with --headless"},
         {{"--shot", "1:a.png"}, "--shot works only with --headless"},

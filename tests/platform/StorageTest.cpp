@@ -16,6 +16,40 @@ TEST(FieldsCodec, RoundTripsAnyValue) {
     ASSERT_TRUE(pf::DecodeFields(pf::EncodeFields(f), back));
     EXPECT_EQ(back, f);
     EXPECT_FALSE(pf::DecodeFields("garbage", back));
+    EXPECT_TRUE(pf::DecodeFields("lumora-record 1\n", back));  // a record without fields
+    EXPECT_TRUE(back.empty());
+}
+
+// A flaw elsewhere in a record costs at most the field it is in: the save text is still read.
+TEST(FieldsCodec, AFlawElsewhereLeavesTheOtherFieldsReadable) {
+    const std::string save = "savedata\tQxyz-_09\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        pf::Fields fields;  // what is read; empty with `record` false: not a record at all
+        bool record;
+    };
+    const Case cases[] = {
+        // name                          text                                                                    fields                                 record
+        {"CRLF line ends",               "lumora-record 1\r\nsavedata\tQxyz-_09\r\nk\tv\r\n",                    {{"savedata", "Qxyz-_09"}, {"k", "v"}}, true},
+        {"a byte-order mark",            "\xEF\xBB\xBFlumora-record 1\n" + save,                                    {{"savedata", "Qxyz-_09"}},             true},
+        {"a BOM and CRLF",               "\xEF\xBB\xBFlumora-record 1\r\nsavedata\tQxyz-_09\r\n",                  {{"savedata", "Qxyz-_09"}},             true},
+        {"an extra line without a tab",  "lumora-record 1\nsomething else\n" + save,                              {{"savedata", "Qxyz-_09"}},             true},
+        {"an unknown field",             "lumora-record 1\n" + save + "later\tfield\n",                           {{"later", "field"}, {"savedata", "Qxyz-_09"}}, true},
+        {"a bad escape in another field","lumora-record 1\nnote\tbad \\q escape\n" + save,                        {{"savedata", "Qxyz-_09"}},             true},
+        {"a cut escape in another field","lumora-record 1\n" + save + "note\tends in \\",                          {{"savedata", "Qxyz-_09"}},             true},
+        {"no header",                    save,                                                                    {{"savedata", "Qxyz-_09"}},             true},
+        {"no line end at the end",       "lumora-record 1\nsavedata\tQxyz-_09",                                   {{"savedata", "Qxyz-_09"}},             true},
+        {"a bad escape in the save text","lumora-record 1\nsavedata\tQx\\qz\n",                                   {},                                     true},
+        {"nothing but text",             "a letter to a friend\nwith two lines\n",                                 {},                                     false},
+        {"another header, no field",     "lumora-record 2\n",                                                      {},                                     false},
+        {"empty",                        "",                                                                      {},                                     false},
+    };
+    for (const Case& c : cases) {
+        pf::Fields back{{"stale", "x"}};
+        EXPECT_EQ(pf::DecodeFields(c.text, back), c.record) << c.name;
+        EXPECT_EQ(back, c.fields) << c.name;
+    }
 }
 
 #include <csignal>
@@ -89,16 +123,25 @@ TEST(StorageRecord, InjectedFailuresAreReported) {
     EXPECT_FALSE(pf::StorageRecord::Open("../rec"));
 }
 
-TEST(FileStorage, AFolderThatCannotBeWrittenGivesFlushFalse) {
+// A folder not made yet is a store without records; a path that is a file, or runs through
+// one, can never become a folder: that store cannot be opened at all.
+TEST(FileStorage, AFolderThatCannotBecomeOneCannotBeOpened) {
     fs::path base = TempFolder("blocked");
     fs::create_directories(base);
     std::ofstream(base / "file") << "a file where the folder should be";
-    pf::FileStorage files((base / "file" / "records").string());
-    WithStore store(files);
+    for (const fs::path& folder : {base / "file", base / "file" / "records"}) {
+        pf::FileStorage files(folder.string());
+        WithStore store(files);
+        EXPECT_FALSE(pf::StorageRecord::Open("rec")) << folder;
+        EXPECT_FALSE(files.Write("rec", {{"savedata", "x"}})) << folder;
+    }
+    pf::FileStorage later((base / "not-yet" / "records").string());
+    WithStore store(later);
     auto rec = pf::StorageRecord::Open("rec");
-    ASSERT_TRUE(rec);  // an absent folder reads as an absent record
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->Size(), 0u);
     rec->Set("savedata", "x");
-    EXPECT_FALSE(rec->Flush());
+    EXPECT_TRUE(rec->Flush());
     fs::remove_all(base);
 }
 
@@ -193,12 +236,12 @@ TEST(FileStorage, HostileRecordFilesReadAsAbsentAtOnce) {
         {"a FIFO",              [&] { ASSERT_EQ(::mkfifo(rec.c_str(), 0600), 0); },            false, "not a regular file"},
         {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", rec); },                  false, "not a regular file"},
         {"a folder",            [&] { fs::create_directories(rec / "inner"); },                false, "not a regular file"},
-        {"a 1 MB file",         [&] { std::ofstream(rec) << pf::EncodeFields({{"savedata", std::string(1 << 20, 'A')}}); },
-                                                                                               false, "larger than 65536 bytes"},
+        {"a 4 MB file",         [&] { std::ofstream(rec) << pf::EncodeFields({{"savedata", std::string(4 << 20, 'A')}}); },
+                                                                                               false, "larger than 1048576 bytes"},
         {"a link in a loop",    [&] { fs::create_symlink(rec, rec); },                          false, "a link that leads nowhere"},
-        {"64 KB + 1 byte",      [&] { std::ofstream(rec) << tooLarge; },                        false, "larger than 65536 bytes"},
-        {"64 KB that parse",    [&] { std::ofstream(rec) << fits; },                            true,  nullptr},
-        {"text that is not a record", [&] { std::ofstream(rec) << "savedata\tABC\n"; },          false, "not a record"},
+        {"1 MB + 1 byte",       [&] { std::ofstream(rec) << tooLarge; },                        false, "larger than 1048576 bytes"},
+        {"1 MB that parse",     [&] { std::ofstream(rec) << fits; },                            true,  nullptr},
+        {"text that is not a record", [&] { std::ofstream(rec) << "no field\nin here\n"; },     false, "not a record"},
     };
     for (const Case& c : cases) {
         fs::remove_all(rec);
@@ -223,6 +266,7 @@ TEST(FileStorage, HostileRecordFilesReadAsAbsentAtOnce) {
             EXPECT_TRUE(lines.empty()) << c.name;
         }
         // The next write puts a record in its place (a folder cannot be replaced by a file).
+        fs::remove(folder / pf::FileStorage::KeptFile("rec"));
         if (std::string(c.name) != "a folder") {
             EXPECT_TRUE(files.Write("rec", {{"savedata", "new"}})) << c.name;
             ASSERT_TRUE(files.Read("rec", out, exists)) << c.name;
@@ -232,12 +276,11 @@ TEST(FileStorage, HostileRecordFilesReadAsAbsentAtOnce) {
     fs::remove_all(folder);
 }
 
+// Whatever their ids: a process id is reused, and PID 1 always runs.
 TEST(FileStorage, OpeningTheFolderRemovesWhatInterruptedWritesLeft) {
     fs::path folder = TempFolder("leftovers");
     fs::create_directories(folder);
-    // Process ids above the system's largest are never running.
     const std::string dead = "2147483646";
-    const std::string running = std::to_string(::getppid());
     struct Case {
         std::string file;
         bool kept;
@@ -246,10 +289,12 @@ TEST(FileStorage, OpeningTheFolderRemovesWhatInterruptedWritesLeft) {
         {"rec.rec",                       true},
         {"rec.rec.tmp" + dead,            false},
         {"_pivanu_mivvelad2_0_.rec.tmp" + dead, false},
-        {"rec.rec.tmp" + running,         true},   // another copy of the game may be writing it
-        {"rec.rec.tmp" + std::to_string(::getpid()), false},  // ours, left by an earlier program of that id
+        {"rec.rec.tmp1",                  false},
+        {"rec.rec.tmp" + std::to_string(::getppid()), false},
+        {"rec.rec.tmp" + std::to_string(::getpid()), false},
         {"rec.rec.tmp",                   true},   // not one of ours
         {"rec.rec.tmp12x",                true},
+        {"rec.rec.unreadable",            true},
         {"notes.txt",                     true},
     };
     for (const Case& c : cases) std::ofstream(folder / c.file) << "x";
@@ -258,6 +303,95 @@ TEST(FileStorage, OpeningTheFolderRemovesWhatInterruptedWritesLeft) {
     for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.file), c.kept) << c.file;
     EXPECT_FALSE(fs::is_symlink(folder / ("link.rec.tmp" + dead)));
     EXPECT_TRUE(fs::exists("/dev/null"));
+    fs::remove_all(folder);
+}
+
+// A game running on the folder holds it: another one opening it meanwhile leaves the temporary
+// files alone (they may be the running game's writes); once no game runs, the next one cleans up.
+TEST(FileStorage, TemporaryFilesAreLeftAloneWhileAnotherGameRunsOnTheFolder) {
+    fs::path folder = TempFolder("locked");
+    fs::create_directories(folder);
+    const fs::path temp = folder / "rec.rec.tmp1";
+    {
+        pf::FileStorage running(folder.string());
+        std::ofstream(temp) << "being written";
+        pf::FileStorage second(folder.string());
+        EXPECT_TRUE(fs::exists(temp));
+        EXPECT_TRUE(second.Write("rec", {{"savedata", "from the second"}}));
+        pf::FileStorage third(folder.string());
+        EXPECT_TRUE(fs::exists(temp));
+    }
+    pf::FileStorage next(folder.string());
+    EXPECT_FALSE(fs::exists(temp));
+    fs::remove_all(folder);
+}
+
+namespace {
+
+std::string FileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// The save text is read through whatever else is wrong with its file; a file that still does not
+// read as a record is moved aside whole, byte for byte, before the first write over it.
+TEST(FileStorage, FlawedFilesAreReadThroughTheirSaveTextOrKeptWhole) {
+    fs::path folder = TempFolder("flawed");
+    fs::create_directories(folder);
+    const fs::path rec = folder / "rec.rec", kept = folder / pf::FileStorage::KeptFile("rec");
+    const std::string save = "savedata\tQxyz-_09\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* savedata;  // null: the file reads as absent and is kept whole
+    };
+    const Case cases[] = {
+        {"CRLF line ends",              "lumora-record 1\r\nsavedata\tQxyz-_09\r\n",         "Qxyz-_09"},
+        {"a byte-order mark",           "\xEF\xBB\xBFlumora-record 1\n" + save,                "Qxyz-_09"},
+        {"an extra line without a tab", "lumora-record 1\n" + save + "stray words\n",         "Qxyz-_09"},
+        {"a bad escape in another field", "lumora-record 1\nzz\t\\x\n" + save,                "Qxyz-_09"},
+        {"over 64 KB for another field", "lumora-record 1\nnote\t" + std::string(100000, 'n') + "\n" + save, "Qxyz-_09"},
+        {"no field at all",             "\x01\x02 binary junk \xff",                            nullptr},
+        {"over the limit",              save + std::string(pf::FileStorage::kMaxRecordBytes, '\n'), nullptr},
+    };
+    for (const Case& c : cases) {
+        fs::remove(kept);
+        { std::ofstream(rec, std::ios::binary) << c.text; }
+        pf::FileStorage files(folder.string());
+        WithStore store(files);
+        auto opened = pf::StorageRecord::Open("rec");
+        ASSERT_TRUE(opened) << c.name;
+        EXPECT_EQ(opened->Size() != 0, c.savedata != nullptr) << c.name;
+        EXPECT_EQ(opened->Get("savedata"), c.savedata ? c.savedata : "") << c.name;
+        opened->Set("savedata", "new");
+        ASSERT_TRUE(opened->Flush()) << c.name;
+        EXPECT_EQ(fs::exists(kept), c.savedata == nullptr) << c.name;
+        if (!c.savedata) EXPECT_EQ(FileText(kept), c.text) << c.name;
+        pf::Fields back;
+        bool exists = false;
+        ASSERT_TRUE(files.Read("rec", back, exists));
+        EXPECT_EQ(back["savedata"], "new") << c.name;
+    }
+    fs::remove_all(folder);
+}
+
+// A refused keep refuses the write too: the unreadable file stays where it was.
+TEST(FileStorage, AnUnreadableFileIsNotWrittenOverWhileItCannotBeKept) {
+    fs::path folder = TempFolder("keepfail");
+    fs::create_directories(folder);
+    std::ofstream(folder / "rec.rec") << "junk";
+    pf::FileStorage files(folder.string());
+    pf::Fields out;
+    bool exists = true;
+    ASSERT_TRUE(files.Read("rec", out, exists));
+    EXPECT_FALSE(exists);
+    files.failWrite = files.writes + 1;  // the keep
+    EXPECT_FALSE(files.Write("rec", {{"savedata", "new"}}));
+    EXPECT_EQ(FileText(folder / "rec.rec"), "junk");
+    EXPECT_TRUE(files.Write("rec", {{"savedata", "new"}}));
+    EXPECT_EQ(FileText(folder / pf::FileStorage::KeptFile("rec")), "junk");
     fs::remove_all(folder);
 }
 

@@ -10,6 +10,11 @@
 
 #include <unistd.h>
 
+#include "EventFlag.h"
+#include "GAME.h"
+#include "game/CUserData.h"
+#include "platform/Platform.h"
+#include "platform/Storage.h"
 #include "support/PngPicture.h"
 #include "support/RunBinary.h"
 
@@ -95,6 +100,52 @@ TEST_P(PlayRun, WithoutFramesTheProgramEndsWithTheRun) {
     EXPECT_GT(menu, over);
     const size_t lastLine = trace.rfind('\n', trace.size() - 2);
     EXPECT_EQ(std::stol(trace.substr(lastLine + 1)), menu) << "nothing runs after the run is over";
+}
+
+// A strong player's record in a data folder: four members, every level at 9, the tutorial seen,
+// and the story events seen or not.
+void StoreStrongRecord(const fs::path& folder, bool eventsSeen) {
+    pf::Platform platform;
+    pf::FileStorage files(folder.string());
+    platform.storage = &files;
+    pf::Install(&platform);
+    CUserData user;
+    user.SetFileNo(GAME::SAVE_FILE_NO);
+    user.SetByte(GAME::BYTEPRM_JK_COUNT, GAME::MAX_JK);
+    user.SetByte(GAME::BYTEPRM_MAX_STAGE_N, GAME::MAX_STAGE - 1);
+    for (int i = GAME::BYTEPRM_PL1_SHOT_LV; i <= GAME::BYTEPRM_UPG_GOLD; ++i) user.SetByte(i, GAME::MAX_JK_LV);
+    user.SetFlag(EventFlag::FLAG_TUTORIAL);
+    if (eventsSeen)
+        for (int flag : {EventFlag::FLAG_STAGE1_END, EventFlag::FLAG_STAGE3_END, EventFlag::FLAG_STAGE6_END})
+            user.SetFlag(flag);
+    EXPECT_TRUE(user.SaveCookie());
+    pf::Install(nullptr);
+}
+
+// Without --frames, a run that can go on only by a tap no script line gives ends there: at the
+// ending dialog after the last stage, or at a story event's first wait.
+TEST_P(PlayRun, WithoutFramesTheProgramEndsWhenTheRunWaitsForInput) {
+    const Build& b = GetParam();
+    struct Case {
+        const char* stage;
+        bool eventsSeen;
+        const char* last;  // the trace line the run ends on (at its tick)
+    };
+    for (const Case& c : {Case{"11", true, "window CWin_Tweet open"}, Case{"1", false, "event 1"}}) {
+        SCOPED_TRACE(c.stage);
+        fs::remove_all(dir_ / "data");
+        StoreStrongRecord(dir_ / "data", c.eventsSeen);
+        BinaryRun run = RunLumora({"--headless", "--mode", b.mode, "--data", "data", "--play", c.stage, "--trace", "-"},
+                                  dir_.string());
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string& trace = run.out;
+        const long waits = TickOf(trace, c.last);
+        ASSERT_GT(waits, 0) << trace.substr(0, 2000);
+        const size_t lastLine = trace.rfind('\n', trace.size() - 2);
+        // The event's first wait comes a few ticks after it opens; nothing runs long after.
+        EXPECT_LE(std::stol(trace.substr(lastLine + 1)), waits + 48) << trace.substr(lastLine);
+        EXPECT_EQ(TickOf(trace, "scene 1004"), -1);
+    }
 }
 
 const Build kBuilds[] = {

@@ -108,13 +108,73 @@ TEST_F(StoredRecordRun, AFifoInPlaceOfTheRecordStartsAFirstPlayAtOnce) {
     EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
 }
 
+// 900,000 G, four members and twelve stages under the backup key, a damaged main record, and a
+// tap on the title's start with the Nth write refused (the keep of the damaged main, its new
+// text, or none): the backup is never written over, and the next start goes on with the progress.
+TEST_F(StoredRecordRun, ARefusedWriteInTheFirstSaveOverADamagedMainRecordLosesNothing) {
+    std::string good;
+    {
+        MemoryPlatform mp;
+        CUserData user;
+        user.SetFileNo(0);
+        user.GetClick(GAME::SAVECLK_GOLD).SetInt(900000);
+        user.SetByte(GAME::BYTEPRM_JK_COUNT, 4);
+        user.SetByte(GAME::BYTEPRM_MAX_STAGE_N, 11);
+        user.SetFlag(EventFlag::FLAG_TUTORIAL);
+        ASSERT_TRUE(user.SaveCookie());
+        good = user.GetString();
+    }
+    const fs::path data = dir_ / "data";
+    const std::string backupFile = "_pivanu_mivvelad2_0__bak.rec";
+    std::ofstream(dir_ / "start") << "80 tap 337 192\n";
+    for (const char* refused : {"1", "2", "3"}) {
+        SCOPED_TRACE(refused);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::ofstream(data / backupFile) << pf::EncodeFields({{"savedata", good}});
+        std::ofstream(data / kMainFile) << pf::EncodeFields({{"savedata", "!!bad"}});
+        const std::string fail = std::string("write:") + refused;
+        BinaryRun first = RunLumora({"--headless", "--data", "data", "--input", "start", "--frames", "90",
+                                     "--fail-storage", fail, "--trace", "-"}, dir_.string());
+        ASSERT_EQ(first.status, 0) << first.err;
+        EXPECT_NE(first.out.find(" scene 1004"), std::string::npos) << first.out;
+        BinaryRun next = RunLumora({"--headless", "--data", "data", "--input", "start", "--frames", "90", "--trace", "-"},
+                                   dir_.string());
+        EXPECT_NE(next.out.find(" scene 1004"), std::string::npos) << next.out;
+        EXPECT_EQ(next.out.find(" stage 12 "), std::string::npos) << "a new player's tutorial:\n" << next.out;
+        CUserData user;
+        LoadFromFolder(data, user);
+        EXPECT_EQ(user.GetClick(GAME::SAVECLK_GOLD).GetInt(), 900000);
+        EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), 4);
+        std::ifstream backup(data / backupFile);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(backup), {}), pf::EncodeFields({{"savedata", good}}));
+        std::ifstream kept(data / pf::FileStorage::KeptFile("_pivanu_mivvelad2_0_"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), pf::EncodeFields({{"savedata", "!!bad"}}));
+    }
+}
+
+// A data folder that is a file can never hold records: storage cannot be opened, and the title
+// asks about it as it does for any storage failure, instead of starting a silent new game.
+TEST_F(StoredRecordRun, ADataPathThatIsAFileAsksAboutTheLoadFailure) {
+    std::ofstream(dir_ / "file") << "not a folder";
+    for (const char* data : {"file", "file/records"}) {
+        BinaryRun run = RunLumora({"--headless", "--data", data, "--frames", "60", "--trace", "-"}, dir_.string());
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("46 window CWin_SysYesNo open"), std::string::npos) << data << "\n" << run.out;
+    }
+    BinaryRun folder = RunLumora({"--headless", "--data", "data", "--frames", "60", "--trace", "-"}, dir_.string());
+    EXPECT_EQ(folder.out.find("CWin_SysYesNo"), std::string::npos) << folder.out;
+}
+
 // Bad command lines and outputs that cannot be written: a clear message and a failing status.
 TEST_F(StoredRecordRun, BadCommandLinesAndFullDisksFail) {
     fs::create_directories(dir_ / "folder");
     std::ofstream(dir_ / "zero") << "0 tap 10 10\n";
     std::ofstream(dir_ / "huge") << "9223372036854775807 tap 10 10\n";
     std::ofstream(dir_ / "long") << "4294967295 press A\n";
-    std::ofstream(dir_ / "wide") << std::string(10 << 20, '1') << " press A\n";
+    std::ofstream(dir_ / "wide") << std::string(1 << 20, '1') << " press A\n";
+    std::ofstream(dir_ / "vast") << std::string(5 << 20, '#');
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -130,12 +190,21 @@ TEST_F(StoredRecordRun, BadCommandLinesAndFullDisksFail) {
         {{"--input", "long"},                     2, "long:1: '4294967295'" + range},
         {{"--input", "wide"},                     2, "wide:1: '" + std::string(60, '1') + "...'" + range},
         {{"--frames", "4294967295"},              2, "lumora: --frames needs a number of ticks from 0 to 1000000"},
+        // Nothing but a regular file of a bounded size is read, and nothing waits for a writer.
+        {{"--input", "/dev/zero"},                2, "lumora: cannot read input script /dev/zero: it is not a regular file"},
+        {{"--input", "fifo"},                     2, "lumora: cannot read input script fifo: it is not a regular file"},
+        {{"--input", "vast"},                     2, "lumora: cannot read input script vast: it is larger than 4194304 bytes"},
+        {{"--mode", "android", "--device", "8192x16", "--shot", "10:wide.png"},
+                                                  2, "lumora: --device needs a side at most 4 times the other, not '8192x16'"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--headless", "--frames", "50"};
         if (c.args[0] == "--frames") args = {"--headless"};
         args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto start = std::chrono::steady_clock::now();
         BinaryRun run = RunLumora(args, dir_.string());
+        // What is refused is refused before the game starts, whatever the file.
+        if (c.status == 2) EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.err;
         EXPECT_EQ(run.status, c.status) << c.err;
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << run.err.substr(0, 300);
         EXPECT_LT(run.err.size(), 400u) << c.err;

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "AdView_Mobile/CAdView.h"
+#include "Code/base/RecordTestKit.h"
 #include "CChrPrm.h"
 #include "Def.h"
 #include "DefLib.h"
@@ -388,34 +389,51 @@ TEST_P(TitleRun, ExitLeavesTheProgramWhereThePlatformLetsIt) {
 }
 
 // A passing failure: storage opens again later and still holds the player's record. The
-// first write keeps that record under the backup key before it writes the new one.
+// first write keeps that record before it writes the new one: a readable one under the backup
+// key, an unreadable one whole beside the main key (never over a backup that may be readable).
 TEST_P(TitleRun, ContinuingAfterAStorageFailureKeepsARecordThatBecomesReadable) {
-    pf::HostOptions options;
-    options.failStorageOpen = true;
-    Begin(options);
-    Answer(true);
-    ASSERT_EQ(title().GetMode(), CScena_Title::MODE_TITLE);
-    pf::MemoryStorage& memory = host->memoryStorage();
+    std::string readable;
+    {
+        MemoryPlatform mp;
+        CUserData progress;
+        progress.SetFileNo(0);
+        progress.GetClick(GAME::SAVECLK_GOLD).SetInt(654321);
+        ASSERT_TRUE(progress.SaveCookie());
+        readable = progress.GetString();
+    }
+    for (const std::string& stored : {readable, std::string("THE-PLAYERS-RECORD")}) {
+        SCOPED_TRACE(stored);
+        pf::HostOptions options;
+        options.failStorageOpen = true;
+        Begin(options);
+        Answer(true);
+        ASSERT_EQ(title().GetMode(), CScena_Title::MODE_TITLE);
+        pf::MemoryStorage& memory = host->memoryStorage();
 
-    // Still failing at the first write: nothing is written, and the next write looks again.
-    EXPECT_FALSE(GameLib::Save());
-    EXPECT_TRUE(PlayerLib::GetSaveData().IsRecheckStored());
+        // Still failing at the first write: nothing is written, and the next write looks again.
+        EXPECT_FALSE(GameLib::Save());
+        EXPECT_TRUE(PlayerLib::GetSaveData().IsRecheckStored());
 
-    memory.failOpen = false;
-    memory.records[kUserKey]["savedata"] = "THE-PLAYERS-RECORD";
-    PlayerLib::AddGold(50);
-    ASSERT_TRUE(GameLib::Save());
-    EXPECT_EQ(memory.records[kBackupKey]["savedata"], "THE-PLAYERS-RECORD");
-    const std::string written = memory.records[kUserKey]["savedata"];
-    EXPECT_NE(written, "THE-PLAYERS-RECORD");
-    EXPECT_FALSE(PlayerLib::GetSaveData().IsRecheckStored());
+        memory.failOpen = false;
+        memory.records[kUserKey]["savedata"] = stored;
+        memory.records[kBackupKey]["savedata"] = "an older backup";
+        PlayerLib::AddGold(50);
+        ASSERT_TRUE(GameLib::Save());
+        const bool isReadable = stored == readable;
+        EXPECT_EQ(memory.records[kBackupKey]["savedata"], isReadable ? stored : "an older backup");
+        EXPECT_EQ(memory.kept[kUserKey]["savedata"], isReadable ? "" : stored);
+        EXPECT_NE(memory.records[kUserKey]["savedata"], stored);
+        EXPECT_FALSE(PlayerLib::GetSaveData().IsRecheckStored());
 
-    // Later writes, and a second visit's "continue", leave the kept copy alone.
-    ASSERT_TRUE(GameLib::Save());
-    sys().m_Scena->Start(Def::SCENA_TITLE);
-    Answer(true);
-    ASSERT_TRUE(GameLib::Save());
-    EXPECT_EQ(memory.records[kBackupKey]["savedata"], "THE-PLAYERS-RECORD");
+        // Later writes, and a second visit's "continue", leave the kept copy alone.
+        ASSERT_TRUE(GameLib::Save());
+        sys().m_Scena->Start(Def::SCENA_TITLE);
+        Answer(true);
+        ASSERT_TRUE(GameLib::Save());
+        EXPECT_EQ(memory.records[kBackupKey]["savedata"], isReadable ? stored : "an older backup");
+        EXPECT_EQ(memory.kept[kUserKey]["savedata"], isReadable ? "" : stored);
+        lumora::ResetEntry();
+    }
 }
 
 TEST_P(TitleRun, ContinuingWhenNothingIsStoredWritesNoBackup) {

@@ -1,7 +1,7 @@
 // End-to-end test of the web page build in headless Chromium: the page loads
 // without console errors, ticks run at 24 a second, keys and clicks reach the
 // game through the host, the stage is letterboxed, records go to localStorage
-// (and a refused write is a failed flush), the first load stays within
+// (and a refused write is a failed flush; a flawed or damaged record loses no progress), the first load stays within
 // the page weight, and a new player plays the tutorial by clicks and keys and
 // leaves it with its flag stored. Run with `make test-web` (it builds the page first).
 //
@@ -416,6 +416,109 @@ test("a new player starts by clicks on the canvas, plays the tutorial and leaves
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
+  }
+});
+
+// The save text of a list of values under a key, by the same rules as decodeSave.
+function encodeSave(values, key = 7) {
+  const groups = (n) => [0, 1, 2, 3].map((i) => Math.floor(n / 64 ** i) % 64);
+  const sum = values.reduce((a, b) => a + b, 0) % 2 ** 24;
+  return CODE[key] + [...groups(sum), ...groups(values.length), ...values].map((n, i) => CODE[(n + key + i + 1) % 64]).join("");
+}
+// A player's progress: four members, twelve stages, the tutorial and the story events seen, and this much gold.
+function progress(gold) {
+  const word = (n) => [n % 64, Math.floor(n / 64)];
+  const limbs = (n) => [0, 1, 2, 3, 4, 5].flatMap((i) => word(Math.floor(n / 1000 ** i) % 1000));
+  const flags = Array(17).fill(0);
+  for (const n of [1, 2, 3, 4, 5, 8, 40]) flags[Math.floor(n / 6)] |= 1 << n % 6;
+  const values = [1, ...Array(24).fill(0), 11, 0, 0, 0, 4, ...Array(15).fill(1), ...limbs(gold), ...limbs(gold), ...word(1234), ...flags];
+  assert.equal(values.length, 88);
+  return values;
+}
+const goldOf = (values) => [0, 1, 2, 3, 4, 5].reduce((n, i) => n + (values[45 + 2 * i] + 64 * values[46 + 2 * i]) * 1000 ** i, 0);
+
+// A page of its own whose localStorage holds `items` when the game starts; `during` runs once
+// the title is up, with the page and its trace lines.
+async function withStoredItems(items, during) {
+  const context = await browser.newContext({ viewport: { width: STAGE.w, height: STAGE.h } });
+  try {
+    const p = await context.newPage();
+    const lines = [];
+    collectTrace(p, lines);
+    await p.goto(`${base}/?debug&seed=1`);
+    await p.evaluate((all) => {
+      localStorage.clear();
+      for (const [k, v] of Object.entries(all)) localStorage.setItem(k, v);
+    }, items);
+    const start = async () => {
+      const from = lines.length;
+      await p.reload();
+      await lineIn(lines, /^\d+ scene 1000$/, { from, ms: 15000 });
+    };
+    await start();
+    await during(p, lines, start);
+  } finally {
+    await context.close();
+  }
+}
+const USER = "lumora-tovari/_pivanu_mivvelad2_0_", BACKUP = `${USER}_bak`;
+// The gold of the user record stored under an item, or null when it does not read.
+async function storedGold(p, item) {
+  const text = await p.evaluate((k) => localStorage.getItem(k), item);
+  const fields = text === null ? null : decodeRecord(text);
+  const values = fields && fields.savedata ? decodeSave(fields.savedata) : null;
+  return values ? goldOf(values) : null;
+}
+
+test("a record with CRLF line ends, a byte-order mark or an extra line goes on with its progress", async () => {
+  const save = encodeSave(progress(900000));
+  const flawed = {
+    "CRLF line ends": `lumora-record 1\r\nsavedata\t${save}\r\n`,
+    "a byte-order mark": `\uFEFFlumora-record 1\nsavedata\t${save}\n`,
+    "an extra line": `lumora-record 1\na stray line\nsavedata\t${save}\n`,
+  };
+  for (const [name, text] of Object.entries(flawed)) {
+    await withStoredItems({ [USER]: text }, async (p) => {
+      assert.equal(await p.evaluate(() => Module._lumora_web_debug_save()), 1, name);
+      assert.equal(await storedGold(p, USER), 900000, name);
+    });
+  }
+});
+
+// The first save over a damaged main record beside a good backup, with localStorage refusing
+// the first, second or no write of it: some key always holds the progress, and the next start
+// goes on with it; the damaged text is kept under an item of its own.
+test("a damaged main record beside a good backup survives a refused write at any step of the first save", async () => {
+  const items = {
+    [USER]: "lumora-record 1\nsavedata\t!!bad\n",
+    [BACKUP]: `lumora-record 1\nsavedata\t${encodeSave(progress(900000))}\n`,
+  };
+  for (const refused of [1, 2, 3]) {
+    await withStoredItems(items, async (p, lines, start) => {
+      const saved = await p.evaluate((n) => {
+        const setItem = Storage.prototype.setItem;
+        let calls = 0;
+        Storage.prototype.setItem = function (k, v) {
+          if (++calls === n) throw new DOMException("refused", "QuotaExceededError");
+          return setItem.call(this, k, v);
+        };
+        try {
+          return Module._lumora_web_debug_save();
+        } finally {
+          Storage.prototype.setItem = setItem;
+        }
+      }, refused);
+      assert.equal(saved, refused > 2 ? 1 : 0, `refused write ${refused}`);
+      const golds = [await storedGold(p, USER), await storedGold(p, BACKUP)];
+      assert.ok(golds.includes(900000), `refused write ${refused}: ${golds}`);
+      assert.equal(await storedGold(p, BACKUP), 900000, "the backup is never written over");
+
+      await start();
+      assert.equal(await p.evaluate(() => Module._lumora_web_debug_save()), 1);
+      assert.equal(await storedGold(p, USER), 900000, `refused write ${refused}: the next start`);
+      const kept = await p.evaluate(() => localStorage.getItem("lumora-tovari-unreadable/_pivanu_mivvelad2_0_"));
+      assert.equal(kept, items[USER]);
+    });
   }
 });
 

@@ -26,11 +26,13 @@ HeadlessHost::HeadlessHost(const HostOptions& options) : input_(platform_) {
     if (options.dataDir.empty()) {
         memory_.failOpen = options.failStorageOpen;
         memory_.failFlush = options.failStorageFlush;
+        memory_.failWrite = options.failStorageWrite;
         platform_.storage = &memory_;
     } else {
         auto files = std::make_unique<FileStorage>(options.dataDir);
         files->failOpen = options.failStorageOpen;
         files->failFlush = options.failStorageFlush;
+        files->failWrite = options.failStorageWrite;
         platform_.storage = files.get();
         fileStorage_ = std::move(files);
     }

@@ -38,6 +38,13 @@ struct ScriptError {
     std::string ToString() const;  // "FILE:LINE: MESSAGE"
 };
 
+// The largest script file read: far more lines than a run of kMaxTick ticks needs.
+constexpr long kMaxScriptBytes = 4 * 1024 * 1024;
+
+// Reads a script file: a regular file of at most kMaxScriptBytes, never anything that could
+// block or run on (a FIFO, a device, a folder). False with a message that says why.
+bool ReadInputScriptFile(const std::string& path, std::string& text, std::string& error);
+
 // Parses a whole script; false with `error` set at the first bad line.
 bool ParseInputScript(const std::string& text, const std::string& fileName,
                       std::vector<ScriptEvent>& out, ScriptError& error);

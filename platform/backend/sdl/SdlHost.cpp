@@ -57,6 +57,7 @@ SdlHost::SdlHost(const HostOptions& options) : options_(options), input_(platfor
     auto files = std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::DefaultFolder() : options.dataDir);
     files->failOpen = options.failStorageOpen;
     files->failFlush = options.failStorageFlush;
+    files->failWrite = options.failStorageWrite;
     platform_.storage = files.get();
     storage_ = std::move(files);
     browser_ = std::make_unique<XdgOpenBrowser>();

@@ -63,19 +63,35 @@ bool LocalStorage::Read(const std::string& name, Fields& out, bool& exists) {
     if (got < 0) return false;
     exists = false;
     out.clear();
+    unreadable_.erase(name);
     if (got == 0) return true;
-    // An item we cannot parse is as good as absent: the game falls back to its backup.
+    // An item we cannot parse is as good as absent (the game falls back to its backup), but it
+    // may be all that is left of the player's progress: it is kept whole before a write over it.
     exists = DecodeFields(text, out);
-    if (!exists) out.clear();
+    if (!exists) {
+        out.clear();
+        unreadable_.insert(name);
+    }
     std::free(text);
     return true;
 }
 
 bool LocalStorage::Write(const std::string& name, const Fields& fields) {
-    if (!IsValidRecordName(name)) return false;
+    if (!IsValidRecordName(name) || (unreadable_.count(name) && !Keep(name))) return false;
     std::string text = EncodeFields(fields);
     if (!IsStorableText(text)) return false;
     return lumora_storage_set(ItemKey(name).c_str(), text.c_str()) == 1;
+}
+
+bool LocalStorage::Keep(const std::string& name) {
+    if (!IsValidRecordName(name)) return false;
+    char* text = nullptr;
+    const int got = lumora_storage_get(ItemKey(name).c_str(), &text);
+    if (got <= 0) return got == 0;
+    const bool ok = lumora_storage_set(KeptItemKey(name).c_str(), text) == 1;
+    std::free(text);
+    if (ok) unreadable_.erase(name);
+    return ok;
 }
 
 }  // namespace pf

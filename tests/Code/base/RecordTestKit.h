@@ -29,14 +29,22 @@ public:
         return field == it->second.end() ? "" : field->second;
     }
     void Store(const std::string& key, const std::string& text) { storage.records[key][CBaseSave::FIELD_NAME] = text; }
-    // The trace lines of storage writes, without their tick.
+    // The trace lines of storage writes and keeps, without their tick.
     std::vector<std::string> StoreLines() const {
         std::vector<std::string> out;
         for (const std::string& line : platform.trace.Lines()) {
-            auto at = line.find(" store ");
-            if (at != std::string::npos) out.push_back(line.substr(at + 1));
+            auto at = line.find(' ');
+            if (at != std::string::npos && (line.compare(at, 7, " store ") == 0 || line.compare(at, 6, " keep ") == 0))
+                out.push_back(line.substr(at + 1));
         }
         return out;
+    }
+    // The save text that Keep kept for a key, "" when there is none.
+    std::string Kept(const std::string& key) const {
+        auto it = storage.kept.find(key);
+        if (it == storage.kept.end()) return "";
+        auto field = it->second.find(CBaseSave::FIELD_NAME);
+        return field == it->second.end() ? "" : field->second;
     }
     // Keys are drawn from this list in turn, cycling.
     static void FixKeys(std::vector<int> keys) {

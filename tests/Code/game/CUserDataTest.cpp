@@ -139,9 +139,10 @@ TEST(CUserData, VersionZeroFallsBackToTheBackup) {
     EXPECT_EQ(user.GetByte(GAME::BYTEPRM_JK_COUNT), 3);
 }
 
-// What loading a stored text gives, and what the next write leaves under the backup key.
+// What loading a stored text gives, and what the next write leaves under the backup key and
+// beside the main key. An unreadable main text is kept whole beside it, never over the backup.
 TEST(CUserData, LoadingStoredTextsKeepsWhatCanBeKept) {
-    enum class Backup { Absent, Unchanged, MainText };
+    enum class Backup { Absent, Unchanged, MainTextKept };
     struct Case {
         const char* name;
         std::function<void(MemoryPlatform&)> store;
@@ -162,14 +163,14 @@ TEST(CUserData, LoadingStoredTextsKeepsWhatCanBeKept) {
         {"bad sum",              [](MemoryPlatform& mp) { StoreProgress(mp, kMain, 4);
                                                           std::string t = mp.Stored(kMain);
                                                           t[1] = t[1] == 'A' ? 'B' : 'A';
-                                                          mp.Store(kMain, t); },                   false, true,      100,    1,    false,   false,    Backup::MainText},
+                                                          mp.Store(kMain, t); },                   false, true,      100,    1,    false,   false,    Backup::MainTextKept},
         {"one symbol short",     [](MemoryPlatform& mp) { StoreProgress(mp, kMain, 4);
                                                           std::string t = mp.Stored(kMain);
-                                                          mp.Store(kMain, t.substr(0, t.size() - 1)); }, false, true,  100,  1,    false,   false,    Backup::MainText},
+                                                          mp.Store(kMain, t.substr(0, t.size() - 1)); }, false, true,  100,  1,    false,   false,    Backup::MainTextKept},
         {"foreign symbol",       [](MemoryPlatform& mp) { StoreProgress(mp, kMain, 4);
                                                           std::string t = mp.Stored(kMain);
                                                           t[40] = '*';
-                                                          mp.Store(kMain, t); },                   false, true,      100,    1,    false,   false,    Backup::MainText},
+                                                          mp.Store(kMain, t); },                   false, true,      100,    1,    false,   false,    Backup::MainTextKept},
     };
     for (const Case& c : cases) {
         MemoryPlatform mp;
@@ -192,23 +193,27 @@ TEST(CUserData, LoadingStoredTextsKeepsWhatCanBeKept) {
         switch (c.backupAfterWrite) {
             case Backup::Absent: EXPECT_EQ(mp.storage.records.count(kBackup), 0u) << c.name; break;
             case Backup::Unchanged: EXPECT_EQ(mp.Stored(kBackup), backupBefore) << c.name; break;
-            case Backup::MainText:
-                EXPECT_EQ(mp.Stored(kBackup), mainBefore) << c.name;
+            case Backup::MainTextKept:
+                EXPECT_EQ(mp.Stored(kBackup), backupBefore) << c.name;
+                EXPECT_EQ(mp.Kept(kMain), mainBefore) << c.name;
                 EXPECT_EQ(mp.debugLines,
-                          std::vector<std::string>{"Save Error: the unreadable save data is kept under " + kBackup})
+                          std::vector<std::string>{"Save Error: the unreadable save data of " + kMain +
+                                                   " is kept beside it"})
                     << c.name;
                 break;
         }
+        if (c.backupAfterWrite != Backup::MainTextKept) EXPECT_TRUE(mp.storage.kept.empty()) << c.name;
         // The main key now holds what the record held in memory.
         CUserData again = NewUser();
         ASSERT_TRUE(again.LoadCookie()) << c.name;
         EXPECT_EQ(again.GetClick(GAME::SAVECLK_GOLD).GetInt(), c.gold) << c.name;
         EXPECT_EQ(again.GetByte(GAME::BYTEPRM_JK_COUNT), c.party) << c.name;
         EXPECT_EQ(again.GetFlag(EventFlag::FLAG_TUTORIAL), c.tutorial) << c.name;
-        // The copy is made once: a second write leaves the backup key alone.
-        const std::string backupAfter = mp.Stored(kBackup);
+        // The copy is made once: a second write leaves the backup key and the kept copy alone.
+        const std::string backupAfter = mp.Stored(kBackup), keptAfter = mp.Kept(kMain);
         ASSERT_TRUE(user.SaveCookie()) << c.name;
         EXPECT_EQ(mp.Stored(kBackup), backupAfter) << c.name;
+        EXPECT_EQ(mp.Kept(kMain), keptAfter) << c.name;
     }
 }
 
@@ -226,15 +231,51 @@ TEST(CUserData, AnUnreadableRecordIsNotOverwrittenWhileItsCopyIsRefused) {
     };
     mp.storage.failFlush = true;
     EXPECT_FALSE(user.SaveCookie());
-    EXPECT_EQ(newLines(), std::vector<std::string>{"store " + kBackup + " fail"});
+    EXPECT_EQ(newLines(), std::vector<std::string>{"keep " + kMain + " fail"});
     EXPECT_EQ(mp.Stored(kMain), damaged);
     EXPECT_TRUE(user.IsExistSaveData());
     // Once storage takes writes again, the copy comes first.
     mp.storage.failFlush = false;
     EXPECT_TRUE(user.SaveCookie());
-    EXPECT_EQ(newLines(), (std::vector<std::string>{"store " + kBackup + " fail", "store " + kBackup + " ok",
+    EXPECT_EQ(newLines(), (std::vector<std::string>{"keep " + kMain + " fail", "keep " + kMain + " ok",
                                                          "store " + kMain + " ok"}));
-    EXPECT_EQ(mp.Stored(kBackup), damaged);
+    EXPECT_EQ(mp.Kept(kMain), damaged);
+    EXPECT_EQ(mp.storage.records.count(kBackup), 0u);
+}
+
+// A damaged main record beside a good backup, and storage refusing one write of the first save,
+// at each of its steps in turn: whichever it is, the next start goes on with the backup's progress
+// or with the progress saved, never with a first play.
+TEST(CUserData, ARefusedWriteAtAnyStepOfTheFirstSaveLeavesAReadableCopy) {
+    for (long refused = 1; refused <= 3; ++refused) {
+        SCOPED_TRACE(refused);
+        MemoryPlatform mp;
+        StoreProgress(mp, kBackup, 4);
+        const std::string backup = mp.Stored(kBackup);
+        mp.Store(kMain, "!!bad");
+        CUserData user = NewUser();
+        ASSERT_TRUE(LoadAll(user));
+        ASSERT_TRUE(user.IsBackup());
+        user.GetClick(GAME::SAVECLK_GOLD).SetInt(777777);  // progress made since the start
+        mp.storage.failWrite = mp.storage.writes + refused;
+        const bool saved = user.SaveCookie();
+        EXPECT_EQ(saved, refused > 2);  // the keep, then the main write; the third is never asked for
+        EXPECT_EQ(mp.Stored(kBackup), backup);
+
+        CUserData next = NewUser();
+        ASSERT_TRUE(LoadAll(next));
+        EXPECT_EQ(next.GetClick(GAME::SAVECLK_GOLD).GetInt(), saved ? 777777 : 123456);
+        EXPECT_EQ(next.GetByte(GAME::BYTEPRM_JK_COUNT), 4);
+        EXPECT_TRUE(next.GetFlag(EventFlag::FLAG_TUTORIAL));
+
+        // A later save that goes through stores the progress; the damaged text stays kept.
+        mp.storage.failWrite = 0;
+        EXPECT_TRUE(user.SaveCookie());
+        CUserData after = NewUser();
+        ASSERT_TRUE(after.LoadCookie());
+        EXPECT_EQ(after.GetClick(GAME::SAVECLK_GOLD).GetInt(), 777777);
+        EXPECT_EQ(mp.Kept(kMain), "!!bad");
+    }
 }
 
 TEST(CUserData, StoredValuesOutOfRangeTakeTheirFirstPlayValue) {
