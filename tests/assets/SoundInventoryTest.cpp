@@ -1,11 +1,15 @@
-// The 25 sounds: every one decodes; effects are short and end in silence; the
-// three music loops are whole bars long and repeat without a click.
+// The 25 sounds: every one decodes, as the generator made them but for the
+// codec's loss; effects are short and end in silence; the three music loops are
+// whole bars long and repeat without a click.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <span>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <span>
 
 #include "AssetTestSupport.h"
 
@@ -70,6 +74,51 @@ TEST(Music, RepeatsWithoutAClick) {
         std::sort(steps.begin(), steps.end());
         EXPECT_LE(std::abs(v.front() - v.back()), steps[steps.size() * 999 / 1000]) << "music " << id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Signal to noise of `decoded` against `made`, in dB.
+double SignalToNoise(std::span<const int16_t> made, std::span<const int16_t> decoded) {
+    double signal = 0, noise = 0;
+    for (size_t i = 0; i < made.size(); ++i) {
+        double d = double(made[i]) - decoded[i];
+        signal += double(made[i]) * made[i];
+        noise += d * d;
+    }
+    return noise > 0 ? 10 * std::log10(signal / noise) : 999;
+}
+
+TEST(Sounds, DecodeAsTheGeneratorMadeThem) {
+    if (!fs::exists(assettest::GeneratorPath())) GTEST_SKIP() << "no generator in this build tree";
+    fs::path dir = fs::temp_directory_path() / ("lumora_sound_samples_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    ASSERT_EQ(assettest::Run({assettest::GeneratorPath().string(), "--sound-samples", dir.string()}), 0);
+    // The pack holds Vorbis, which spends its bits on what is heard: at its quality the tones
+    // and the music measure 19 to 35 dB, the noise-like storm and explosions 13 to 16 dB. 10 dB
+    // stays below them all, yet a sound at half its gain measures 6 dB, the wrong sound or a
+    // shifted one about 0 dB; the lengths must match to the sample, as the mixer counts them.
+    constexpr double kMinSignalToNoise = 10;
+    for (int id = 0; id < 25; ++id) {
+        char name[16];
+        std::snprintf(name, sizeof name, "se_%04d.wav", id);
+        std::vector<uint8_t> bytes = assettest::ReadFile(dir / (std::string(name) + ".pcm"));
+        std::vector<int16_t> made(bytes.size() / 2);
+        for (size_t i = 0; i < made.size(); ++i) made[i] = int16_t(uint16_t(bytes[2 * i] | bytes[2 * i + 1] << 8));
+        const pf::SoundData* s = Sound(id);
+        ASSERT_NE(s, nullptr) << name;
+        ASSERT_FALSE(made.empty()) << name;
+        ASSERT_EQ(s->Samples().size(), made.size()) << name;
+        double snr = SignalToNoise(made, s->Samples());
+        std::printf("%s: %zu samples, %.1f dB\n", name, made.size(), snr);
+        EXPECT_GE(snr, kMinSignalToNoise) << name;
+    }
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
 }
 
 }  // namespace
