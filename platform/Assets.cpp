@@ -136,12 +136,13 @@ bool DecodeWav(EntryBytes bytes, SoundData& out) {
     return false;
 }
 
-// Sounds longer than this are refused before decoding: the longest music loop is under a minute.
+// Sounds longer than this are refused: the longest music loop is under a minute.
 constexpr unsigned kMaxSoundFrames = 10 * 60 * 48000;
+// Longer sounds (the music, not the effects) are decoded as they play.
+constexpr unsigned kStreamFrames = 1 << 16;
 
-// Ogg Vorbis, mono or stereo, decoded whole: the mixer reads any sample at any time.
-// The decoded length is the stream's own (its last granule position), so the
-// mixer's positions count the same samples the generator made.
+// Ogg Vorbis, mono or stereo. The length is the stream's own (its last granule
+// position), so the mixer's positions count the same samples the generator made.
 bool DecodeVorbis(EntryBytes bytes, SoundData& out) {
     if (bytes.size() > size_t(std::numeric_limits<int>::max())) return false;
     int error = 0;
@@ -154,8 +155,13 @@ bool DecodeVorbis(EntryBytes bytes, SoundData& out) {
     if (ok) {
         out.sampleRate = int(info.sample_rate);
         out.channels = info.channels;
-        out.samples.assign(size_t(frames) * info.channels, 0);  // a short last block leaves silence
-        stb_vorbis_get_samples_short_interleaved(v, info.channels, out.samples.data(), int(out.samples.size()));
+        if (frames > kStreamFrames) {
+            out.vorbis = bytes;
+            out.vorbisFrames = frames;
+        } else {
+            out.samples.assign(size_t(frames) * info.channels, 0);  // a short last block leaves silence
+            stb_vorbis_get_samples_short_interleaved(v, info.channels, out.samples.data(), int(out.samples.size()));
+        }
     }
     stb_vorbis_close(v);
     return ok;

@@ -41,16 +41,21 @@ struct PackBytes {
 };
 PackBytes EmbeddedPack();
 
-// Decoded PCM sound: 16-bit signed, interleaved when stereo. Vorbis sounds are
-// decoded whole when first asked for; WAV samples are read where they lie.
+// A sound: 16-bit signed PCM, interleaved when stereo. WAV samples are read
+// where they lie; short Vorbis sounds are decoded whole when first asked for,
+// long ones (the music) stay Vorbis and are decoded as they play (SoundStream).
 struct SoundData {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<int16_t> samples;
     // Samples read in place from the pack; when set, they stand for `samples`.
     std::span<const int16_t> packed;
+    // A sound decoded as it plays: its Vorbis bytes in the pack and its length.
+    std::span<const uint8_t> vorbis;
+    size_t vorbisFrames = 0;
     std::span<const int16_t> Samples() const { return packed.data() ? packed : std::span<const int16_t>(samples); }
-    size_t Frames() const { return channels ? Samples().size() / channels : 0; }
+    bool Streamed() const { return vorbis.data() != nullptr; }
+    size_t Frames() const { return Streamed() ? vorbisFrames : channels ? Samples().size() / channels : 0; }
     double LengthMs() const { return sampleRate ? Frames() * 1000.0 / sampleRate : 0; }
 };
 

@@ -488,9 +488,11 @@ test("the game's sound plays through an AudioWorklet, with no deprecation warnin
 });
 
 test("without an AudioWorklet the game's sound plays through the script processor", async () => {
-  const { path, rate } = await hearSound(true);
+  const { path, rate, messages } = await hearSound(true);
   assert.equal(path, "script");
   assert.ok(rate > 44100 * 0.8 && rate < 44100 * 1.2, `${rate} frames a second`);
+  // Here the browser warns of the deprecated node: the check of the worklet's console would see it.
+  assert.ok(deprecations(messages).length > 0, "no deprecation warning for the script processor");
 });
 
 test("the font's notice is served beside the page", async () => {
