@@ -15,6 +15,8 @@
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #endif
 #include <stb_image.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
@@ -134,6 +136,42 @@ bool DecodeWav(EntryBytes bytes, SoundData& out) {
     return false;
 }
 
+// Sounds longer than this are refused: the longest music loop is under a minute.
+constexpr unsigned kMaxSoundFrames = 10 * 60 * 48000;
+// Longer sounds (the music, not the effects) are decoded as they play.
+constexpr unsigned kStreamFrames = 1 << 16;
+
+// Ogg Vorbis, mono or stereo. The length is the stream's own (its last granule
+// position), so the mixer's positions count the same samples the generator made.
+bool DecodeVorbis(EntryBytes bytes, SoundData& out) {
+    if (bytes.size() > size_t(std::numeric_limits<int>::max())) return false;
+    int error = 0;
+    stb_vorbis* v = stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, nullptr);
+    if (!v) return false;
+    stb_vorbis_info info = stb_vorbis_get_info(v);
+    unsigned frames = stb_vorbis_stream_length_in_samples(v);
+    bool ok = info.channels >= 1 && info.channels <= 2 && info.sample_rate > 0 && info.sample_rate <= 192000 &&
+              frames > 0 && frames <= kMaxSoundFrames;
+    if (ok) {
+        out.sampleRate = int(info.sample_rate);
+        out.channels = info.channels;
+        if (frames > kStreamFrames) {
+            out.vorbis = bytes;
+            out.vorbisFrames = frames;
+        } else {
+            out.samples.assign(size_t(frames) * info.channels, 0);  // a short last block leaves silence
+            stb_vorbis_get_samples_short_interleaved(v, info.channels, out.samples.data(), int(out.samples.size()));
+        }
+    }
+    stb_vorbis_close(v);
+    return ok;
+}
+
+bool DecodeSound(EntryBytes bytes, SoundData& out) {
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return DecodeVorbis(bytes, out);
+    return DecodeWav(bytes, out);
+}
+
 bool DecodeClip(const std::string& name, EntryBytes bytes, ClipSymbol& out) {
     ByteReader r(bytes.data(), bytes.size());
     int32_t w, h;
@@ -245,7 +283,7 @@ const T* Cached(std::map<std::string, std::unique_ptr<T>>& cache, const EntryByt
 }  // namespace
 
 const SoundData* Assets::Sound(const std::string& name) const {
-    return Cached(impl_->sounds, Find(name), name, DecodeWav);
+    return Cached(impl_->sounds, Find(name), name, DecodeSound);
 }
 
 const ClipSymbol* Assets::Clip(const std::string& name) const {

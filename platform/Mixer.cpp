@@ -46,6 +46,7 @@ int Mixer::Play(const SoundData* sound, double startMs, int loops, double gain) 
         c.playsLeft = std::max(loops, 1) - 1;
         c.gain = ClampGain(gain);
         c.generation = (c.generation + 1) & kGenerationMask;
+        c.stream = sound->Streamed() ? std::make_unique<SoundStream>(*sound) : nullptr;
         Run(c, nullptr, 0);  // a start past the end moves on at once
         return c.sound ? int((c.generation << kIndexBits) | i) : -1;
     }
@@ -132,17 +133,19 @@ void Mixer::Run(Channel& c, float* out, int frames) {
             const int step = s.channels;
             const int right = s.channels > 1 ? 1 : 0;
             const float scale = float(c.gain / 32768.0);
+            auto at = [&](size_t frame, int channel) -> float {
+                return c.stream ? c.stream->At(frame, channel) : s.Samples()[frame * step + channel];
+            };
             for (int i = 0; i < segment; ++i) {
                 // Linear interpolation between neighbouring source frames.
                 double p = c.startFrame + double(c.played + i) * ratio;
                 size_t i0 = std::min(size_t(p), length - 1);
                 size_t i1 = std::min(i0 + 1, length - 1);
                 float f = float(p - double(i0));
-                const int16_t* a = &s.Samples()[i0 * step];
-                const int16_t* b = &s.Samples()[i1 * step];
+                float a0 = at(i0, 0), b0 = at(i1, 0), a1 = at(i0, right), b1 = at(i1, right);
                 float* o = out + 2 * (done + i);
-                o[0] += (a[0] + (b[0] - a[0]) * f) * scale;
-                o[1] += (a[right] + (b[right] - a[right]) * f) * scale;
+                o[0] += (a0 + (b0 - a0) * f) * scale;
+                o[1] += (a1 + (b1 - a1) * f) * scale;
             }
         }
         c.played += segment;

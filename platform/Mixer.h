@@ -5,10 +5,12 @@
 // The audio device's thread calls Mix while the game's thread plays and stops
 // sounds, so every public call takes the mixer's lock.
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "platform/Assets.h"
+#include "platform/SoundStream.h"
 
 namespace pf {
 
@@ -54,6 +56,7 @@ private:
         int playsLeft = 0;       // repetitions after the current one
         double gain = 1;
         uint32_t generation = 0; // makes stale handles miss a reused channel
+        std::unique_ptr<SoundStream> stream;  // the decoder of a streamed sound
     };
     Channel* Find(int handle);
     const Channel* Find(int handle) const;

@@ -6,7 +6,7 @@
 #include "ByteOut.h"
 #include "ImageFiles.h"
 #include "PaintKit.h"
-#include "Synth.h"
+#include "SoundFiles.h"
 #include "platform/Assets.h"
 
 namespace gen {
@@ -102,6 +102,19 @@ std::vector<uint8_t> ClipEntry(const ClipRow& row, const std::vector<Canvas>& fr
     return out;
 }
 
-std::vector<uint8_t> SoundEntry(const SoundRow& row) { return EncodeWav(row.render(row.rate), row.rate); }
+// Vorbis quality 0.4: the effects' tones and the music keep their timbre (20 to 35 dB
+// signal to noise, the noise-like explosions lower), at a fifth of the PCM's size.
+constexpr float kVorbisQuality = 0.4f;
+
+std::vector<uint8_t> SoundEntry(const SoundRow& row) {
+    std::vector<int16_t> samples = row.render(row.rate);
+    std::vector<uint8_t> ogg = EncodeVorbis(samples, row.rate, kVorbisQuality);
+    // The mixer counts positions in samples: the sound must decode exactly as long as it was made.
+    size_t decoded = DecodeVorbis(ogg).size();
+    if (decoded != samples.size())
+        throw std::runtime_error(SoundName(row.id) + " decodes to " + std::to_string(decoded) + " samples, not " +
+                                 std::to_string(samples.size()));
+    return ogg;
+}
 
 }  // namespace gen

@@ -1,6 +1,6 @@
 #pragma once
 // Turns the manifest into pack entries: painted image strips as GIF, clip
-// frames as PNG inside a clip record, synthesised sounds as WAV.
+// frames as PNG inside a clip record, synthesised sounds as Ogg Vorbis.
 #include <cstdint>
 #include <vector>
 

@@ -7,6 +7,7 @@
 //                   [--contact-sheet OUT.png] [--contact-pages PREFIX] [--stamp]
 //                   [--only NAME,NAME...] [--zoom N]   (what the sheet shows, and how large)
 //   lumora_assetgen --glyph-list OUT.txt --scan FOLDER [--scan FOLDER...] [--keep CHARS.txt]
+//   lumora_assetgen --sound-samples FOLDER   (each sound as made, before encoding: the tests' reference)
 // FONT draws the pictures; the pack holds SUBSET (default: FONT), the font cut
 // down to the characters that --glyph-list finds in the game's sources. The list
 // is rewritten only when it changes, so the font and pack follow only then.
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "Assembly.h"
+#include "ByteOut.h"
 #include "GlyphList.h"
 #include "ContactSheet.h"
 #include "ImageFiles.h"
@@ -45,7 +47,7 @@ void WriteFile(const std::string& path, const void* data, size_t size) {
 }
 
 struct Options {
-    std::string font, packFont, pack, cpp, sheet, pages, glyphList;
+    std::string font, packFont, pack, cpp, sheet, pages, glyphList, soundSamples;
     std::vector<std::string> scan, keep;
     std::vector<std::string> only;
     int zoom = 1;
@@ -69,6 +71,7 @@ Options Parse(int argc, char** argv) {
         if (a == "--font") o.font = value();
         else if (a == "--pack-font") o.packFont = value();
         else if (a == "--glyph-list") o.glyphList = value();
+        else if (a == "--sound-samples") o.soundSamples = value();
         else if (a == "--scan") o.scan.push_back(value());
         else if (a == "--keep") o.keep.push_back(value());
         else if (a == "--pack") o.pack = value();
@@ -91,6 +94,7 @@ Options Parse(int argc, char** argv) {
         if (o.scan.empty()) throw std::runtime_error("--glyph-list needs a --scan FOLDER");
         return o;
     }
+    if (!o.soundSamples.empty()) return o;
     if (o.font.empty()) throw std::runtime_error("--font FONT.ttf is required");
     if (o.packFont.empty()) o.packFont = o.font;
     return o;
@@ -111,8 +115,19 @@ int WriteGlyphList(const Options& o) {
     return 0;
 }
 
+// SOUND.pcm for each sound SOUND of the pack: 16-bit little-endian mono samples at the sound's rate.
+int WriteSoundSamples(const Options& o) {
+    for (const gen::SoundRow& row : gen::Sounds()) {
+        std::vector<uint8_t> bytes;
+        for (int16_t s : row.render(row.rate)) gen::Put16(bytes, uint16_t(s));
+        WriteFile(o.soundSamples + "/" + gen::SoundName(row.id) + ".pcm", bytes.data(), bytes.size());
+    }
+    return 0;
+}
+
 int Run(const Options& o) {
     if (!o.glyphList.empty()) return WriteGlyphList(o);
+    if (!o.soundSamples.empty()) return WriteSoundSamples(o);
     auto start = std::chrono::steady_clock::now();
     gen::TextRaster font(ReadFile(o.font));
     if (!font.Ok()) throw std::runtime_error(o.font + " is not a TrueType font");

@@ -1,5 +1,5 @@
 #pragma once
-// Little-endian integers appended to a byte buffer (the pack, clips, GIF and WAV files).
+// Little-endian integers appended to a byte buffer (the pack, clips and GIF files).
 #include <cstdint>
 #include <vector>
 

@@ -25,6 +25,8 @@ unsigned char* ZlibCompress(unsigned char* data, int size, int* outSize, int) {
 #define STBI_ONLY_PNG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_TRUETYPE_IMPLEMENTATION
+#define STB_VORBIS_NO_PUSHDATA_API
+#define STB_VORBIS_NO_STDIO
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -34,6 +36,7 @@ unsigned char* ZlibCompress(unsigned char* data, int size, int* outSize, int) {
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <stb_truetype.h>
+#include <stb_vorbis.h>
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "ByteOut.h"
-
 namespace gen {
 
 namespace {
@@ -82,25 +80,6 @@ std::vector<int16_t> Synth::ToPcm(double gain) const {
         if (a > 0.8) x = std::copysign(0.8 + 0.2 * std::tanh((a - 0.8) / 0.2), x);
         out[i] = int16_t(std::lround(x * 32767));
     }
-    return out;
-}
-
-std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples, int rate) {
-    std::vector<uint8_t> out;
-    uint32_t dataSize = uint32_t(samples.size() * 2);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    Put32(out, 36 + dataSize);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    Put32(out, 16);
-    Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
-    Put32(out, uint32_t(rate));
-    Put32(out, uint32_t(rate) * 2);
-    Put16(out, 2);
-    Put16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    Put32(out, dataSize);
-    for (int16_t s : samples) Put16(out, uint16_t(s));
     return out;
 }
 

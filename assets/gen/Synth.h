@@ -34,7 +34,6 @@ private:
     uint32_t noise_ = 0x7FFF;  // LFSR state carried across voices, for repeatable noise
 };
 
-std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples, int rate);
 // Frequency of a note name such as "A4", "C#5", "Bb3"; 0 for a rest or a bad name.
 double NoteHz(const char* name);
 

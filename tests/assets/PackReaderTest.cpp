@@ -148,6 +148,9 @@ TEST(PackReader, UnreadableEntriesAreRefused) {
     longClip.push_back(0);
     Bytes hugeCount = ClipRecord(84, 84, {});
     hugeCount[12] = hugeCount[13] = hugeCount[14] = 0xFF;
+    // A Vorbis file cut inside its headers, and one that is only the Ogg tag.
+    const pf::EntryBytes& ogg = *assettest::Pack().Find("se_0001.wav");
+    Bytes cutOgg(ogg.begin(), ogg.begin() + 200);
     auto a = Parse(MakePack({
         {"bad.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 2}},
         {"clip_cut_mc", cutClip},
@@ -158,6 +161,8 @@ TEST(PackReader, UnreadableEntriesAreRefused) {
         {"clip_tag_mc", Bytes{'C', 'L', 'I', 'X', 0, 0, 0, 0}},
         {"float.wav", Wav(3, 16, {1, 2})},
         {"narrow.wav", Wav(1, 8, {1, 2})},
+        {"ogg_cut.wav", cutOgg},
+        {"ogg_tag.wav", Bytes{'O', 'g', 'g', 'S', 0, 2, 0, 0}},
         {"riff.wav", Bytes{'R', 'I', 'F', 'F', 0, 0}},
     }));
     ASSERT_NE(a, nullptr);
@@ -165,7 +170,7 @@ TEST(PackReader, UnreadableEntriesAreRefused) {
     EXPECT_FALSE(a->DecodeImage("bad.gif", b));
     for (const char* clip : {"clip_cut_mc", "clip_extra_mc", "clip_garbage_mc", "clip_huge_mc", "clip_none_mc", "clip_tag_mc"})
         EXPECT_EQ(a->Clip(clip), nullptr) << clip;
-    for (const char* wav : {"float.wav", "narrow.wav", "riff.wav"}) EXPECT_EQ(a->Sound(wav), nullptr) << wav;
+    for (const char* wav : {"float.wav", "narrow.wav", "ogg_cut.wav", "ogg_tag.wav", "riff.wav"}) EXPECT_EQ(a->Sound(wav), nullptr) << wav;
 }
 
 TEST(PackReader, DecodesClipFramesWithTheirOffsets) {
@@ -230,12 +235,11 @@ TEST(EmbeddedPack, IsReadInPlace) {
         const pf::EntryBytes& e = *assettest::Pack().Find(name);
         EXPECT_TRUE(e.data() >= pack.data && e.data() + e.size() <= pack.data + pack.size) << name;
     }
-    // So are the sounds' samples, until a sound plays.
+    // The sounds are Vorbis: their samples are decoded into memory of their own.
     const pf::SoundData* s = assettest::Pack().Sound("se_0001.wav");
     ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(s->samples.empty());
-    auto at = reinterpret_cast<const uint8_t*>(s->Samples().data());
-    EXPECT_TRUE(at >= pack.data && at < pack.data + pack.size);
+    EXPECT_FALSE(s->samples.empty());
+    EXPECT_EQ(s->Samples().data(), s->samples.data());
 }
 
 TEST(PackReader, KeepsItsOwnCopyOfAPackFromBytes) {

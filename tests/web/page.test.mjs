@@ -2,8 +2,9 @@
 // without console errors, ticks run at 24 a second, keys and clicks reach the
 // game through the host, the stage is letterboxed, records go to localStorage
 // (and a refused write is a failed flush; a flawed or damaged record loses no progress), the first load stays within
-// the page weight, and a new player plays the tutorial by clicks and keys and
-// leaves it with its flag stored. Run with `make test-web` (it builds the page first).
+// the page weight, the game's sound plays through an AudioWorklet (and through
+// the script processor where there is none), and a new player plays the tutorial
+// by clicks and keys and leaves it with its flag stored. Run with `make test-web` (it builds the page first).
 //
 // The page runs with "?debug": the host then prints its trace on the console
 // ("lumora: TICK KIND ARGS"), including the input it delivers, so these checks
@@ -11,6 +12,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { accessSync, constants, statSync } from "node:fs";
+import { get } from "node:http";
 import { delimiter, dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
@@ -19,7 +21,8 @@ import { serve } from "../../web/serve.mjs";
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const SITE = process.env.LUMORA_WEB_DIR || join(ROOT, "build-web");
-const PAGE_BUDGET = 2_500_000; // bytes on the wire for the first load
+// Bytes on the wire for the first load, as Brotli (the browser's choice) and as gzip (many static hosts').
+const PAGE_BUDGET = { br: 1_700_000, gzip: 1_800_000 };
 const STAGE = { w: 584, h: 700 };
 
 function findChromium() {
@@ -140,12 +143,29 @@ test("the loading bar fills, then the title scene starts on tick 46", async () =
   assert.equal(fills[fills.length - 1], 0, "the bar is hidden once the title starts");
 });
 
-test("the first load stays within the page weight", () => {
-  const total = served.reduce((n, [, bytes]) => n + bytes, 0);
-  const files = served.map(([n, b, e]) => `${n} ${b} (${e})`).join(", ");
-  console.log(`first load: ${files}; total ${total} bytes of a budget of ${PAGE_BUDGET}`);
-  assert.ok(served.some(([n]) => n.endsWith(".wasm")), "the program was not loaded");
-  assert.ok(total <= PAGE_BUDGET, `${total} bytes on the wire, over ${PAGE_BUDGET}`);
+// The bytes the server sends for a file to a client that accepts only gzip.
+function gzipSize(name) {
+  return new Promise((ok, fail) => {
+    get(`${base}/${name}`, { headers: { "accept-encoding": "gzip" } }, (res) => {
+      let bytes = 0;
+      res.on("data", (chunk) => (bytes += chunk.length));
+      res.on("end", () => ok(bytes));
+    }).on("error", fail);
+  });
+}
+
+test("the first load stays within the page weight, with Brotli and with gzip", async () => {
+  const first = served.slice();
+  const total = first.reduce((n, [, bytes]) => n + bytes, 0);
+  const files = first.map(([n, b, e]) => `${n} ${b} (${e})`).join(", ");
+  let gzip = 0;
+  for (const [name] of first) gzip += await gzipSize(name);
+  console.log(`first load: ${files}; total ${total} bytes of a budget of ${PAGE_BUDGET.br}; ` +
+    `with gzip ${gzip} bytes of a budget of ${PAGE_BUDGET.gzip}`);
+  assert.ok(first.some(([n]) => n.endsWith(".wasm")), "the program was not loaded");
+  assert.ok(first.some(([, , e]) => e === "br"), "the browser was not sent Brotli");
+  assert.ok(total <= PAGE_BUDGET.br, `${total} bytes on the wire, over ${PAGE_BUDGET.br}`);
+  assert.ok(gzip <= PAGE_BUDGET.gzip, `${gzip} bytes on the wire with gzip, over ${PAGE_BUDGET.gzip}`);
 });
 
 test("keys reach the game with the legacy codes", async () => {
@@ -522,6 +542,62 @@ test("a damaged main record beside a good backup survives a refused write at any
   }
 });
 
+// Plays the game's sound on a page of its own: a click on the title's start button is the
+// gesture that starts it, the sounds and music that follow are what it hears. `noWorklet`
+// takes the context's AudioWorklet away, as a browser without one has it. Gives the path
+// that played, the frames it played a second, and the page's console lines.
+async function hearSound(noWorklet) {
+  const context = await browser.newContext({ viewport: { width: STAGE.w, height: STAGE.h } });
+  try {
+    const p = await context.newPage();
+    const lines = [];
+    const messages = [];
+    collectTrace(p, lines);
+    p.on("console", (m) => messages.push(m.text()));
+    if (noWorklet) {
+      await p.addInitScript(() =>
+        Object.defineProperty(BaseAudioContext.prototype, "audioWorklet", { configurable: true, get: () => undefined }));
+    }
+    await p.goto(`${base}/?debug&seed=1`);
+    await lineIn(lines, /^\d+ scene 1000$/, { ms: 15000 });
+    await lineIn(lines, /^\d+ tick 72$/, { ms: 5000 });
+    await p.mouse.click(337, 192);
+    await lineIn(lines, / input audio start 44100$/);
+    await lineIn(lines, / (sound|music) \d+$/);
+    // A tenth of a second of sound that is not silence came out of the node.
+    const heard = await p.waitForFunction(() => Module.lumoraAudioHeard >= 4410 && Module.lumoraAudioPath, null,
+      { timeout: 10000 });
+    const path = await heard.jsonValue();
+    const sample = () => p.evaluate(() => [Module.lumoraAudioPlayed, performance.now()]);
+    const [played0, ms0] = await sample();
+    await p.waitForTimeout(2000);
+    const [played1, ms1] = await sample();
+    const rate = ((played1 - played0) * 1000) / (ms1 - ms0);
+    console.log(`sound through the ${path} node: ${Math.round(rate)} frames a second`);
+    return { path, rate, messages };
+  } finally {
+    await context.close();
+  }
+}
+
+const deprecations = (messages) => messages.filter((m) => /deprecat|ScriptProcessor/i.test(m));
+
+test("the game's sound plays through an AudioWorklet, with no deprecation warning", async () => {
+  const { path, rate, messages } = await hearSound(false);
+  assert.equal(path, "worklet");
+  // At the mixer's rate, give or take the blocks in flight while sampling.
+  assert.ok(rate > 44100 * 0.8 && rate < 44100 * 1.2, `${rate} frames a second`);
+  assert.deepEqual(deprecations(messages), []);
+});
+
+test("without an AudioWorklet the game's sound plays through the script processor", async () => {
+  const { path, rate, messages } = await hearSound(true);
+  assert.equal(path, "script");
+  assert.ok(rate > 44100 * 0.8 && rate < 44100 * 1.2, `${rate} frames a second`);
+  // Here the browser warns of the deprecated node: the check of the worklet's console would see it.
+  assert.ok(deprecations(messages).length > 0, "no deprecation warning for the script processor");
+});
+
 test("the font's notice is served beside the page", async () => {
   const res = await fetch(`${base}/VL-Gothic-COPYRIGHT.txt`);
   assert.equal(res.status, 200);
@@ -533,4 +609,5 @@ test("the font's notice is served beside the page", async () => {
 test("no console errors", () => {
   assert.deepEqual(pageErrors, []);
   assert.deepEqual(consoleLines.filter((m) => m.type === "error"), []);
+  assert.deepEqual(deprecations(consoleLines.map((m) => m.text)), []);
 });

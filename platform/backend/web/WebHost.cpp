@@ -49,6 +49,10 @@ EM_JS(void, lumora_present, (const void* rgba, int w, int h), {
 // suspended it (1); 0 when this browser cannot play. Browsers allow sound to
 // start only inside a user gesture. A browser that will not run at the
 // mixer's rate gets no sound rather than sound at the wrong pitch.
+// The mixer's blocks go to an AudioWorklet (web/audio-worklet.js) where the
+// context has one, else to a ScriptProcessorNode. `Module.lumoraAudioPath`
+// names the one playing; `lumoraAudioPlayed` and `lumoraAudioHeard` count the
+// frames it played and those of them that were not silent.
 EM_JS(int, lumora_audio_start, (int rate, int frames), {
     if (Module.lumoraAudio) {
         if (Module.lumoraAudio.state === "suspended") Module.lumoraAudio.resume();
@@ -67,26 +71,58 @@ EM_JS(int, lumora_audio_start, (int rate, int frames), {
         console.warn("lumora: no sound, this browser does not play at " + rate + " Hz");
         return 0;
     }
-    var node = ctx.createScriptProcessor(frames, 0, 2);
-    node.onaudioprocess = function(ev) {
-        var out = ev.outputBuffer;
-        var n = out.length;
-        var p = _lumora_web_mix(n) >> 2;
-        var left = out.getChannelData(0), right = out.getChannelData(1);
-        for (var i = 0; i < n; i++) {
-            left[i] = HEAPF32[p + 2 * i];
-            right[i] = HEAPF32[p + 2 * i + 1];
-        }
-    };
-    node.connect(ctx.destination);
     Module.lumoraAudio = ctx;
-    Module.lumoraAudioNode = node;  // held, so the node is not collected while it plays
+    Module.lumoraAudioPlayed = 0;
+    Module.lumoraAudioHeard = 0;
+    function mix() {
+        var p = _lumora_web_mix(frames) >> 2;
+        return p ? HEAPF32.subarray(p, p + 2 * frames) : new Float32Array(2 * frames);
+    }
+    // Held in Module, so the node is not collected while it plays.
+    function play(node, path) {
+        node.connect(ctx.destination);
+        Module.lumoraAudioNode = node;
+        Module.lumoraAudioPath = path;
+    }
+    function scriptProcessor() {
+        var node = ctx.createScriptProcessor(frames, 0, 2);
+        node.onaudioprocess = function(ev) {
+            var block = mix();
+            var left = ev.outputBuffer.getChannelData(0), right = ev.outputBuffer.getChannelData(1);
+            for (var i = 0; i < frames; i++) {
+                left[i] = block[2 * i];
+                right[i] = block[2 * i + 1];
+                if (left[i] !== 0 || right[i] !== 0) Module.lumoraAudioHeard++;
+            }
+            Module.lumoraAudioPlayed += frames;
+        };
+        play(node, "script");
+    }
+    if (!ctx.audioWorklet || typeof AudioWorkletNode !== "function") {
+        scriptProcessor();
+    } else {
+        ctx.audioWorklet.addModule("audio-worklet.js").then(function() {
+            // Two blocks ahead: as much sound waiting as the script processor's double buffer held.
+            var node = new AudioWorkletNode(ctx, "lumora-output", {
+                numberOfInputs: 0, outputChannelCount: [2], processorOptions: {blocksAhead: 2}});
+            node.port.onmessage = function(ev) {
+                Module.lumoraAudioPlayed = ev.data.played;
+                Module.lumoraAudioHeard = ev.data.heard;
+                var block = mix().slice();
+                node.port.postMessage(block, [block.buffer]);
+            };
+            play(node, "worklet");
+        }).catch(function(e) {
+            console.warn("lumora: the audio worklet did not start (" + e + "), the script processor plays");
+            scriptProcessor();
+        });
+    }
     if (ctx.state === "suspended") ctx.resume();
     return 2;
 });
 
 EM_JS(int, lumora_audio_running, (), {
-    return Module.lumoraAudio && Module.lumoraAudio.state === "running" ? 1 : 0;
+    return Module.lumoraAudioNode && Module.lumoraAudio.state === "running" ? 1 : 0;
 });
 
 EM_JS(void, lumora_page_ended, (), {
