@@ -14,6 +14,7 @@
 #include "Scena/CScena_Achieve.h"
 #include "Scena/CScena_Zukan.h"
 #include "base/CBaseSystem.h"
+#include "platform/Font.h"
 #include "support/MenuRun.h"
 #include "table/AchieveTable.h"
 #include "window/CWin_Achieve.h"
@@ -474,6 +475,39 @@ TEST(MetaScreensRun, HelpShowsTwoPagesInEitherLanguageAndTheArrowsTurnThemRound)
         run.Tap(help, CWin_Help::BTN_RIGHT);  // past the last: the first
         EXPECT_EQ(help.m_nPageNo, 0);
         EXPECT_EQ(Text(help, 0), row.heading0);
+    }
+}
+
+// The 40-pixel heading of each help page shows its glyphs down to their feet: the frame holds
+// bright pixels in the last rows the font inks, on the web and on a phone build.
+TEST(MetaScreensRun, HelpHeadingsShowWholeGlyphsOnBothPagesInBothLanguages) {
+    for (pf::Mode mode : {pf::Mode::Web, pf::Mode::Android}) {
+        for (const char* lang : {"ja", "en"}) {
+            MenuRun run(mode, lang);
+            run.EnterMenu();
+            OpenHelp(run);
+            CWin_Help& help = *Help(run);
+            for (int page = 0; page < CWin_Help::GetMaxPage(); page++) {
+                SCOPED_TRACE(std::string(lang) + " page " + std::to_string(page));
+                run.Step(4);
+                const pf::TextField& heading = *help.GetTextField(0);
+                ASSERT_EQ(heading.Format().size, CWin_Base::TITLE_FONT_SIZE);
+                double x = 0, y = 0;
+                heading.LocalToGlobal(0, 0, x, y);
+                const pf::Rect ink = pf::FindFont(heading.Format().font)
+                                         ->InkBounds(heading.Text(), x + pf::TextField::kGutter,
+                                                     y + pf::TextField::kGutter, heading.Format().size, false);
+                const pf::Bitmap frame = run.host->Frame();
+                int bright = 0;
+                for (int row = ink.y + ink.h - 3; row < ink.y + ink.h; row++)
+                    for (int col = ink.x; col < ink.x + ink.w; col++) {
+                        const uint32_t p = frame.GetPixel(col, row);
+                        bright += ((p >> 16) & 255) > 160 && ((p >> 8) & 255) > 160 && (p & 255) > 160;
+                    }
+                EXPECT_GT(bright, 4) << "the heading's last rows, " << ink.y + ink.h - 3 << " to " << ink.y + ink.h - 1;
+                run.Tap(help, CWin_Help::BTN_RIGHT);
+            }
+        }
     }
 }
 
