@@ -58,20 +58,6 @@ int BarFill(const CWin_Achieve& list, int id) {
     for (int x = 1; x <= GAME::ITEM_ICON_SIZE - 2; x++) n += bmp.GetPixel(x, CWin_Achieve::BAR_Y + 2) == Def::COLOR_YELLOW;
     return n;
 }
-// A record with every achievement at its target.
-void FillRecord(CUserData& user) {
-    user.SetByte(GAME::BYTEPRM_JK_COUNT, 4);
-    user.SetClick(GAME::SAVECLK_TOTAL, CClickNumber(1000000));
-    user.SetPrm(GAME::SAVEPRM_ACHI_ITEM, 50);
-    user.SetPrm(GAME::SAVEPRM_ACHI_SKILL, 100);
-    user.SetPrm(GAME::SAVEPRM_ACHI_UPGRADE, 50);
-    for (int n = 0; n < GAME::MAX_ZUKAN; n++) user.SetFlag(EventFlag::FLAG_MONS_START + n);
-    for (int stage = 0; stage < GAME::MAX_STAGE; stage++) user.SetFlag(EventFlag::FLAG_CUBE_START + stage);
-    user.SetByte(GAME::BYTEPRM_MAX_STAGE_N, 11);
-    user.SetByte(GAME::BYTEPRM_MAX_STAGE_H, 11);
-    user.SetFlag(EventFlag::FLAG_CLEAR_NORMAL);
-    user.SetFlag(EventFlag::FLAG_CLEAR_HARD);
-}
 // The trace lines of a kind since line `from`.
 std::vector<std::string> TraceSince(size_t from, const std::string& kind) {
     std::vector<std::string> out;
@@ -100,7 +86,7 @@ TEST(MetaScreensRun, TheListShowsEachAchievementsRatioForANewAndAFullRecord) {
         SCOPED_TRACE(row.what);
         MenuRun run;
         run.EnterMenu([&](CUserData& user) {
-            if (row.full) FillRecord(user);
+            if (row.full) MenuRun::FullRecord(user);
         });
         OpenList(run);
         for (int id = 0; id < GAME::MAX_ACHIEVE; id++) {
@@ -130,9 +116,9 @@ TEST(MetaScreensRun, ACellOpensItsPopUpWithTheSelectSound) {
         {"en", GAME::ACHI_GOLD, [](CUserData& u) { u.SetClick(GAME::SAVECLK_TOTAL, CClickNumber(123456)); },
          u"★Gold", u"Earn 1 million G.", u"１２％", std::u16string(16, u' ') + u"123,456",
          std::u16string(14, u' ') + u"1,000,000"},
-        {"ja", GAME::ACHI_STAGE, [](CUserData& u) { FillRecord(u); }, u"★クリア", u"ゲームをクリアする",
+        {"ja", GAME::ACHI_STAGE, [](CUserData& u) { MenuRun::FullRecord(u); }, u"★クリア", u"ゲームをクリアする",
          u"１００％", u"", u""},
-        {"en", GAME::ACHI_HARD, [](CUserData& u) { FillRecord(u); }, u"★HardMode", u"Complete the hard mode.",
+        {"en", GAME::ACHI_HARD, [](CUserData& u) { MenuRun::FullRecord(u); }, u"★HardMode", u"Complete the hard mode.",
          u"１００％", u"", u""},
     };
     for (const Row& row : rows) {
@@ -628,7 +614,7 @@ TEST(MetaScreensRun, PicturesOfEachScreenInBothLanguages) {
     }
     // A phone build, every kind seen: the list below the advert band, and the last kind.
     MenuRun run(pf::Mode::Android, "ja");
-    run.EnterMenu([](CUserData& user) { FillRecord(user); });
+    run.EnterMenu([](CUserData& user) { MenuRun::FullRecord(user); });
     OpenList(run);
     run.Step(4);
     run.Shot("achieve_list_android");
