@@ -115,6 +115,11 @@ void CTextSprite::SetFontSize(int line, int size) {
     ChangeFormat(line, [size](pf::TextFormat& f) { f.size = size; });
 }
 
+void CTextSprite::StepDownToFit(int line, int smaller, double room) {
+    const pf::TextField* field = GetTextField(line);
+    if (field && field->TextWidth() > room) SetFontSize(line, smaller);
+}
+
 void CTextSprite::SetBold(int line, bool bold) {
     ChangeFormat(line, [bold](pf::TextFormat& f) { f.bold = bold; });
 }

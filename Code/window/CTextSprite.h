@@ -82,6 +82,8 @@ public:
     // The colour the field shows (0xAARRGGBB, the low 24 bits count); the window base applies dimming.
     void _SetFontColor(int line, uint32_t color);
     void SetFontSize(int line, int size);
+    // One size smaller, for a line whose text is wider than `room` at its size.
+    void StepDownToFit(int line, int smaller, double room);
     void SetBold(int line, bool bold);
     // A decorated line: codes give the colour and bold flag; the last text stays as it was.
     void SetTextDeco(int line, const std::u16string& text);

@@ -34,6 +34,8 @@ void CWin_Achieve::SetIcon() {
             cell->WriteBar(0, BAR_Y, GAME::ITEM_ICON_SIZE, BAR_HEIGHT, AchieveTable::GetRatio(id));
         }
         SetText(TEXT_LIST_START + id, AchieveTable::GetName(id));
+        // A name stays within its cell's width.
+        if (cell) StepDownToFit(TEXT_LIST_START + id, NAME_FONT_SIZE - 2, cell->GetWidth());
     }
 }
 

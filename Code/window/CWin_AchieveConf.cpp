@@ -36,6 +36,7 @@ void CWin_AchieveConf::UpdateParam() {
     const int id = m_nAchiNo;
     SetText(TEXT_TITLE, UTF8::STAR + StrLib::TakenSpace(AchieveTable::GetName(id)));
     SetText(TEXT_INFO, AchieveTable::GetInfo(id));
+    StepDownToFit(TEXT_INFO, FONT_CONTENT_SIZE, GetBodyWidth() - 2 * pf::TextField::kGutter);
     if (CChrWork* icon = m_Button ? m_Button->GetWork(BTN_IMAGE) : nullptr) {
         icon->EnableBitmap(IMG_WIDTH, IMG_HEIGHT, 0, 0);
         icon->SetScale(IMAGE_SCALE, IMAGE_SCALE);

@@ -197,11 +197,12 @@ public:
         {LT_TEXTD,       TEXT_SKILL2_HELP,     u"",                       45,  370},
         {LT_TEXTD,       TEXT_SKILL2_GOLD,     u"",                       45,  390},
     };
+    static constexpr int HELP_FONT_SIZE = FONT_ITEMPRM_SIZE - 2;
     // The title and the gold keep the window's size.
     static constexpr FontSize FONT_SIZE_LIST[] = {
-        {TEXT_SHOT_LV, FONT_ITEMPRM_SIZE},   {TEXT_SHOT_HELP, 22},   {TEXT_SHOT_GOLD, FONT_ITEMPRM_SIZE},
-        {TEXT_SKILL1_LV, FONT_ITEMPRM_SIZE}, {TEXT_SKILL1_HELP, 22}, {TEXT_SKILL1_GOLD, FONT_ITEMPRM_SIZE},
-        {TEXT_SKILL2_LV, FONT_ITEMPRM_SIZE}, {TEXT_SKILL2_HELP, 22}, {TEXT_SKILL2_GOLD, FONT_ITEMPRM_SIZE},
+        {TEXT_SHOT_LV, FONT_ITEMPRM_SIZE},   {TEXT_SHOT_HELP, HELP_FONT_SIZE},   {TEXT_SHOT_GOLD, FONT_ITEMPRM_SIZE},
+        {TEXT_SKILL1_LV, FONT_ITEMPRM_SIZE}, {TEXT_SKILL1_HELP, HELP_FONT_SIZE}, {TEXT_SKILL1_GOLD, FONT_ITEMPRM_SIZE},
+        {TEXT_SKILL2_LV, FONT_ITEMPRM_SIZE}, {TEXT_SKILL2_HELP, HELP_FONT_SIZE}, {TEXT_SKILL2_GOLD, FONT_ITEMPRM_SIZE},
     };
     // The price line of an item at the top level: as wide as a price.
     static constexpr const char16_t* MAX_LEVEL_PRICE = u"---,---,---G";

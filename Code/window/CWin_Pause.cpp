@@ -42,6 +42,8 @@ void CWin_Pause::Open(Main* sys) {
     _CreateText(TEXT_COUNT, m_nAlign);
     SetArrange(ListBase(GameLib::GetLanguage()));
     SetFontSizeList(FONT_SIZE_LIST);
+    // A caption is no wider than its button.
+    for (int line : {TEXT_BTN_CLOSE, TEXT_BTN_HOME}) StepDownToFit(line, MENU_FONT_SIZE - 2, Def::BUTTON_IMAGE_SIZE);
     // The tutorial offers one way at a time: only resume while leaving is locked, then only the menu.
     if (sys && sys->m_nStartStage == GAME::TUTORIAL_STAGE && m_Button) {
         if (GameLib::GetSysFlag(Def::SYS_TUT_NO_CLOSE))

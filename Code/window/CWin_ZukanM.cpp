@@ -89,6 +89,8 @@ void CWin_ZukanM::Open(Main* sys) {
     InitButton(MAX_BTN);
     _CreateText(TEXT_COUNT, ALIGN_LEFT);
     SetFontSizeList(FONT_SIZE_LIST);
+    // The English names' descenders would reach the HP line below at the grid's size.
+    if (GameLib::GetLanguage() != Def::LANG_JP) SetFontSize(TEXT_NAME, FONT_CONTENT_SIZE);
     SetArrange(LIST_BASE);
     SetText(TEXT_GOLD_TITLE, UTF8::ZUKAN_GOLD[GameLib::GetLanguage() == Def::LANG_JP ? Def::LANG_JP : Def::LANG_EN]);
     CreateBmpArea();

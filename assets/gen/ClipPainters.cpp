@@ -352,16 +352,18 @@ void ClipSlip(Canvas& c, const ClipCell& cell) {
 }
 
 void ClipKeyHint(Canvas& c, const ClipCell& cell) {
-    // The web build's turn hints: the two keys that turn the party that way.
+    // The web build's turn hints: the two keys that turn the party that way. The plate ends above
+    // the player's HP bar, which runs just below it.
     bool left = cell.style == 1;
     c.ResetTransform();
-    c.RoundRect(0, 0, 180, 100, 14, Rgb(20, 24, 60, 200));
+    c.RoundRect(0, 0, 180, c.Height(), 14, Rgb(20, 24, 60, 200));
     const char* keys[2] = {left ? "←" : "→", left ? "A" : "D"};
+    const double top = (c.Height() - 60) / 2.0;
     for (int k = 0; k < 2; ++k) {
         double x = 20 + k * 80;
-        c.RoundRect(x, 20, 60, 60, 8, Rgb(90, 90, 110));
-        c.RoundRect(x, 20, 60, 54, 8, Rgb(240, 240, 250));
-        Label(c, cell.font, keys[k], x + 30, 46, 36, kInk, 0, 0, true);
+        c.RoundRect(x, top, 60, 60, 8, Rgb(90, 90, 110));
+        c.RoundRect(x, top, 60, 54, 8, Rgb(240, 240, 250));
+        Label(c, cell.font, keys[k], x + 30, top + 26, 36, kInk, 0, 0, true);
     }
 }
 

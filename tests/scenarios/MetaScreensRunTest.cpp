@@ -14,6 +14,7 @@
 #include "Scena/CScena_Achieve.h"
 #include "Scena/CScena_Zukan.h"
 #include "base/CBaseSystem.h"
+#include "platform/Font.h"
 #include "support/MenuRun.h"
 #include "table/AchieveTable.h"
 #include "window/CWin_Achieve.h"
@@ -57,20 +58,6 @@ int BarFill(const CWin_Achieve& list, int id) {
     for (int x = 1; x <= GAME::ITEM_ICON_SIZE - 2; x++) n += bmp.GetPixel(x, CWin_Achieve::BAR_Y + 2) == Def::COLOR_YELLOW;
     return n;
 }
-// A record with every achievement at its target.
-void FillRecord(CUserData& user) {
-    user.SetByte(GAME::BYTEPRM_JK_COUNT, 4);
-    user.SetClick(GAME::SAVECLK_TOTAL, CClickNumber(1000000));
-    user.SetPrm(GAME::SAVEPRM_ACHI_ITEM, 50);
-    user.SetPrm(GAME::SAVEPRM_ACHI_SKILL, 100);
-    user.SetPrm(GAME::SAVEPRM_ACHI_UPGRADE, 50);
-    for (int n = 0; n < GAME::MAX_ZUKAN; n++) user.SetFlag(EventFlag::FLAG_MONS_START + n);
-    for (int stage = 0; stage < GAME::MAX_STAGE; stage++) user.SetFlag(EventFlag::FLAG_CUBE_START + stage);
-    user.SetByte(GAME::BYTEPRM_MAX_STAGE_N, 11);
-    user.SetByte(GAME::BYTEPRM_MAX_STAGE_H, 11);
-    user.SetFlag(EventFlag::FLAG_CLEAR_NORMAL);
-    user.SetFlag(EventFlag::FLAG_CLEAR_HARD);
-}
 // The trace lines of a kind since line `from`.
 std::vector<std::string> TraceSince(size_t from, const std::string& kind) {
     std::vector<std::string> out;
@@ -99,7 +86,7 @@ TEST(MetaScreensRun, TheListShowsEachAchievementsRatioForANewAndAFullRecord) {
         SCOPED_TRACE(row.what);
         MenuRun run;
         run.EnterMenu([&](CUserData& user) {
-            if (row.full) FillRecord(user);
+            if (row.full) MenuRun::FullRecord(user);
         });
         OpenList(run);
         for (int id = 0; id < GAME::MAX_ACHIEVE; id++) {
@@ -129,9 +116,9 @@ TEST(MetaScreensRun, ACellOpensItsPopUpWithTheSelectSound) {
         {"en", GAME::ACHI_GOLD, [](CUserData& u) { u.SetClick(GAME::SAVECLK_TOTAL, CClickNumber(123456)); },
          u"★Gold", u"Earn 1 million G.", u"１２％", std::u16string(16, u' ') + u"123,456",
          std::u16string(14, u' ') + u"1,000,000"},
-        {"ja", GAME::ACHI_STAGE, [](CUserData& u) { FillRecord(u); }, u"★クリア", u"ゲームをクリアする",
+        {"ja", GAME::ACHI_STAGE, [](CUserData& u) { MenuRun::FullRecord(u); }, u"★クリア", u"ゲームをクリアする",
          u"１００％", u"", u""},
-        {"en", GAME::ACHI_HARD, [](CUserData& u) { FillRecord(u); }, u"★HardMode", u"Complete the hard mode.",
+        {"en", GAME::ACHI_HARD, [](CUserData& u) { MenuRun::FullRecord(u); }, u"★HardMode", u"Complete the hard mode.",
          u"１００％", u"", u""},
     };
     for (const Row& row : rows) {
@@ -477,6 +464,39 @@ TEST(MetaScreensRun, HelpShowsTwoPagesInEitherLanguageAndTheArrowsTurnThemRound)
     }
 }
 
+// The 40-pixel heading of each help page shows its glyphs down to their feet: the frame holds
+// bright pixels in the last rows the font inks, on the web and on a phone build.
+TEST(MetaScreensRun, HelpHeadingsShowWholeGlyphsOnBothPagesInBothLanguages) {
+    for (pf::Mode mode : {pf::Mode::Web, pf::Mode::Android}) {
+        for (const char* lang : {"ja", "en"}) {
+            MenuRun run(mode, lang);
+            run.EnterMenu();
+            OpenHelp(run);
+            CWin_Help& help = *Help(run);
+            for (int page = 0; page < CWin_Help::GetMaxPage(); page++) {
+                SCOPED_TRACE(std::string(lang) + " page " + std::to_string(page));
+                run.Step(4);
+                const pf::TextField& heading = *help.GetTextField(0);
+                ASSERT_EQ(heading.Format().size, CWin_Base::TITLE_FONT_SIZE);
+                double x = 0, y = 0;
+                heading.LocalToGlobal(0, 0, x, y);
+                const pf::Rect ink = pf::FindFont(heading.Format().font)
+                                         ->InkBounds(heading.Text(), x + pf::TextField::kGutter,
+                                                     y + pf::TextField::kGutter, heading.Format().size, false);
+                const pf::Bitmap frame = run.host->Frame();
+                int bright = 0;
+                for (int row = ink.y + ink.h - 3; row < ink.y + ink.h; row++)
+                    for (int col = ink.x; col < ink.x + ink.w; col++) {
+                        const uint32_t p = frame.GetPixel(col, row);
+                        bright += ((p >> 16) & 255) > 160 && ((p >> 8) & 255) > 160 && (p & 255) > 160;
+                    }
+                EXPECT_GT(bright, 4) << "the heading's last rows, " << ink.y + ink.h - 3 << " to " << ink.y + ink.h - 1;
+                run.Tap(help, CWin_Help::BTN_RIGHT);
+            }
+        }
+    }
+}
+
 TEST(MetaScreensRun, HelpKeysTurnAndCloseOnTheWebBuildOnly) {
     struct Row {
         pf::Mode mode;
@@ -594,7 +614,7 @@ TEST(MetaScreensRun, PicturesOfEachScreenInBothLanguages) {
     }
     // A phone build, every kind seen: the list below the advert band, and the last kind.
     MenuRun run(pf::Mode::Android, "ja");
-    run.EnterMenu([](CUserData& user) { FillRecord(user); });
+    run.EnterMenu([](CUserData& user) { MenuRun::FullRecord(user); });
     OpenList(run);
     run.Step(4);
     run.Shot("achieve_list_android");

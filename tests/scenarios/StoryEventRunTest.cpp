@@ -144,7 +144,7 @@ TEST_F(StoryEventRun, TheFirstBoardSpeaksEachLanguageOverTheSameScene) {
     ASSERT_EQ(en.w, 584);
     ASSERT_EQ(ja.w, 584);
 
-    // Board 0 stands at (302, 175) on the web layout, 190 x 110; the figures stand left of it.
-    EXPECT_FALSE(en.SameIn(ja, 302, 175, 302 + 190, 175 + 110)) << "the words differ";
+    // Board 0 stands at (302, 175) on the web layout, 180 x 110; the figures stand left of it.
+    EXPECT_FALSE(en.SameIn(ja, 302, 175, 302 + 180, 175 + 110)) << "the words differ";
     EXPECT_TRUE(en.SameIn(ja, 100, 300, 300, 500)) << "the scene is the same";
 }

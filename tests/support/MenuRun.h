@@ -13,6 +13,7 @@
 #include "Def.h"
 #include "DefLib.h"
 #include "EventFlag.h"
+#include "GAME.h"
 #include "GameLib.h"
 #include "Main.h"
 #include "PlayerLib.h"
@@ -21,6 +22,7 @@
 #include "base/CButtonManage.h"
 #include "entry/Entry.h"
 #include "game/CChrWork.h"
+#include "game/CClickNumber.h"
 #include "game/CConfigData.h"
 #include "game/CUserData.h"
 #include "platform/Platform.h"
@@ -94,6 +96,22 @@ public:
             for (int x = 0; x < bmp.Width(); x++)
                 if (bmp.GetPixel(x, y) >> 24) return true;
         return false;
+    }
+
+    // A record with every achievement at its target: the whole party, every kind seen, every
+    // cube and both modes cleared.
+    static void FullRecord(CUserData& user) {
+        user.SetByte(GAME::BYTEPRM_JK_COUNT, 4);
+        user.SetClick(GAME::SAVECLK_TOTAL, CClickNumber(1000000));
+        user.SetPrm(GAME::SAVEPRM_ACHI_ITEM, 50);
+        user.SetPrm(GAME::SAVEPRM_ACHI_SKILL, 100);
+        user.SetPrm(GAME::SAVEPRM_ACHI_UPGRADE, 50);
+        for (int n = 0; n < GAME::MAX_ZUKAN; n++) user.SetFlag(EventFlag::FLAG_MONS_START + n);
+        for (int stage = 0; stage < GAME::MAX_STAGE; stage++) user.SetFlag(EventFlag::FLAG_CUBE_START + stage);
+        user.SetByte(GAME::BYTEPRM_MAX_STAGE_N, 11);
+        user.SetByte(GAME::BYTEPRM_MAX_STAGE_H, 11);
+        user.SetFlag(EventFlag::FLAG_CLEAR_NORMAL);
+        user.SetFlag(EventFlag::FLAG_CLEAR_HARD);
     }
 
     // The user record as storage holds it now, decoded by a record of its own.

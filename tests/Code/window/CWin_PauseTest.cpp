@@ -44,10 +44,11 @@ TEST_F(PlayDialogs, ThePauseDialogsLayoutInBothLanguages) {
     struct Case {
         int lang;
         const char16_t *resume, *menu;
+        int resumeSize;  // "ゲームに戻る" is one size smaller, as wide as its button
     };
     const Case cases[] = {
-        {Def::LANG_JP, u"ゲームに戻る", u"メニュー"},
-        {Def::LANG_EN, u"  Resume  ", u"   Menu   "},
+        {Def::LANG_JP, u"ゲームに戻る", u"メニュー", 14},
+        {Def::LANG_EN, u"  Resume  ", u"   Menu   ", 16},
     };
     for (const Case& c : cases) {
         GameLib::SetLanguage(c.lang);
@@ -68,8 +69,8 @@ TEST_F(PlayDialogs, ThePauseDialogsLayoutInBothLanguages) {
         EXPECT_EQ(TextAt(win, CWin_Pause::TEXT_BTN_CLOSE).second, 290 + 8 + 84);
         EXPECT_EQ(TextAt(win, CWin_Pause::TEXT_BTN_HOME).first - TextAt(win, CWin_Pause::TEXT_BTN_CLOSE).first,
                   300 - CWin_Base::TDR_BUTTON);
-        for (int line : {CWin_Pause::TEXT_BTN_CLOSE, CWin_Pause::TEXT_BTN_HOME})
-            EXPECT_EQ(win.GetTextField(line)->defaultFormat.size, CWin_Base::MENU_FONT_SIZE);
+        EXPECT_EQ(win.GetTextField(CWin_Pause::TEXT_BTN_CLOSE)->defaultFormat.size, c.resumeSize);
+        EXPECT_EQ(win.GetTextField(CWin_Pause::TEXT_BTN_HOME)->defaultFormat.size, 16);
         win.Delete();
     }
 }
