@@ -19,6 +19,9 @@ int main() {
     char query[256];
     lumora_page_query(query, sizeof query);
     // The host outlives main: the browser keeps calling it after main returns.
-    static pf::WebHost host(pf::PageOptions::Parse(query));
-    return host.Run([] { lumora::EntryScript(pf::Mode::Web); });
+    static const pf::PageOptions options = pf::PageOptions::Parse(query);
+    static pf::WebHost host(options);
+    // Only a debug page (the browser check) starts a run straight away.
+    const lumora::PlayStart play = options.debug ? lumora::PlayStart{options.playStage, options.playHard} : lumora::PlayStart{};
+    return host.Run([play] { lumora::EntryScript(pf::Mode::Web, play); });
 }
