@@ -201,8 +201,9 @@ void WebHost::Present() {
     int w = std::clamp(stage.stageWidth, 1, 4096), h = std::clamp(stage.stageHeight, 1, 4096);
     if (frame_.Width() != w || frame_.Height() != h) frame_ = Bitmap(w, h);
     RenderFrame(stage, frame_);
-    ToCanvasPixels(frame_, rgba_);
-    lumora_present(rgba_.data(), w, h);
+    // The frame is drawn anew every present, so it takes the canvas's order in place.
+    ToCanvasPixels(frame_);
+    lumora_present(frame_.Pixels(), w, h);
 }
 
 void WebHost::Stop() {

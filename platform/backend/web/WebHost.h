@@ -61,7 +61,6 @@ private:
     std::unique_ptr<WebView> webView_;
     FrameClock clock_{kTicksPerSecond, kMaxStepsPerFrame};
     Bitmap frame_;
-    std::vector<uint32_t> rgba_;
     std::vector<float> audio_;
     std::vector<float> tickMs_;  // debug pages: the game time of each tick run
     bool audioRefused_ = false;  // this browser cannot play: stop asking
