@@ -18,7 +18,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lumora_web_debug_save() { return GameLib::Sa
 int main() {
     char query[256];
     lumora_page_query(query, sizeof query);
+    const pf::PageOptions options = pf::PageOptions::Parse(query);
     // The host outlives main: the browser keeps calling it after main returns.
-    static pf::WebHost host(pf::PageOptions::Parse(query));
-    return host.Run([] { lumora::EntryScript(pf::Mode::Web); });
+    static pf::WebHost host(options);
+    // Only a debug page (the browser check) starts a run at once.
+    lumora::PlayStart play;
+    if (options.debug) play = {options.playStage, options.playHard};
+    return host.Run([play] { lumora::EntryScript(pf::Mode::Web, play); });
 }

@@ -20,6 +20,14 @@
 #define LUMORA_BLIT_WIDE 0
 #endif
 
+// Scratch state is per thread where a build has threads. The page has one, and
+// WebAssembly's thread-local storage needs the atomics it is built without.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define LUMORA_SCRATCH static
+#else
+#define LUMORA_SCRATCH thread_local
+#endif
+
 namespace pf {
 
 namespace {
@@ -581,7 +589,7 @@ void ReverseRow(uint32_t* out, const uint32_t* s, int n) {
 
 // A scratch row reused between draws, so a frame of blits allocates nothing.
 uint32_t* ScratchRow(int n) {
-    thread_local std::vector<uint32_t> row;
+    LUMORA_SCRATCH std::vector<uint32_t> row;
     if (row.size() < size_t(n)) row.resize(size_t(n));
     return row.data();
 }
@@ -712,7 +720,7 @@ void DrawWith(uint32_t* dst, int dw, const Bitmap& src, const Matrix& m, const C
     if (identity && whole && m.sx == 2 && m.sy == 2 && !smoothing)
         return BlitTwo<B>(dst, dw, src, int(m.tx), int(m.ty), area);
     // Reused between draws so a frame of blits allocates nothing.
-    thread_local Axis ax, ay;
+    LUMORA_SCRATCH Axis ax, ay;
     MapAxis(m.sx, m.tx, src.Width(), area.x, area.w, smoothing, ax);
     MapAxis(m.sy, m.ty, src.Height(), area.y, area.h, smoothing, ay);
     if (ax.Count() == 0 || ay.Count() == 0) return;

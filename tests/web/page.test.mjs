@@ -24,6 +24,8 @@ const SITE = process.env.LUMORA_WEB_DIR || join(ROOT, "build-web");
 // Bytes on the wire for the first load, as Brotli (the browser's choice) and as gzip (many static hosts').
 const PAGE_BUDGET = { br: 1_700_000, gzip: 1_800_000 };
 const STAGE = { w: 584, h: 700 };
+const TICK_BUDGET_MS = 1.2; // median game time a tick (its share of the frame's present included)
+const TICK_SAMPLE_MS = 15000; // how long the stage is watched at most
 
 function findChromium() {
   for (const dir of (process.env.PATH || "").split(delimiter)) {
@@ -596,6 +598,46 @@ test("without an AudioWorklet the game's sound plays through the script processo
   assert.ok(rate > 44100 * 0.8 && rate < 44100 * 1.2, `${rate} frames a second`);
   // Here the browser warns of the deprecated node: the check of the worklet's console would see it.
   assert.ok(deprecations(messages).length > 0, "no deprecation warning for the script processor");
+});
+
+test("stage 10 hard runs within the page's tick budget", async () => {
+  // The page's counter of game time a tick (debug pages), read over a busy stage: a page of its
+  // own that starts the run at once, where the party fights on its own.
+  const context = await browser.newContext({ viewport: { width: STAGE.w, height: STAGE.h } });
+  try {
+    const p = await context.newPage();
+    const lines = [];
+    collectTrace(p, lines);
+    await p.goto(`${base}/?debug&seed=1&play=10:hard`);
+    const start = await lineIn(lines, /^\d+ stage 10 hard$/, { ms: 20000 });
+    // The ticks of the stage, up to a scene change (a game over ends the run) or the end of the watch.
+    const over = await lineIn(lines, / scene \d+$/, { from: lines.indexOf(start) + 1, ms: TICK_SAMPLE_MS })
+      .catch(() => null);
+    const [first, end] = [parseInt(start, 10), over ? parseInt(over, 10) : Infinity];
+    const times = await p.evaluate(([from, to]) => {
+      const out = [];
+      for (let t = from; t < to; t++) {
+        const ms = Module._lumora_web_tick_ms(t);
+        if (ms < 0) break;
+        out.push(ms);
+      }
+      return out;
+    }, [first, end]);
+    assert.ok(times.length >= 120, `only ${times.length} ticks of the stage`);
+    const sorted = [...times].sort((a, b) => a - b);
+    const median = sorted[sorted.length >> 1];
+    // The page's clock is coarse (a tenth of a millisecond in most browsers): the mean of the
+    // middle half shows finer steps, without the stage's first tick, which loads it.
+    const middle = sorted.slice(sorted.length >> 2, sorted.length - (sorted.length >> 2));
+    const mean = middle.reduce((a, b) => a + b, 0) / middle.length;
+    console.log(`game time a tick during stage 10 hard: median ${median.toFixed(3)} ms, ` +
+      `mean of the middle half ${mean.toFixed(3)}, ` +
+      `min ${sorted[0].toFixed(3)}, max ${sorted[sorted.length - 1].toFixed(3)}, over ${times.length} ticks ` +
+      `(budget ${TICK_BUDGET_MS} ms)`);
+    assert.ok(median <= TICK_BUDGET_MS, `median ${median} ms a tick, over ${TICK_BUDGET_MS}`);
+  } finally {
+    await context.close();
+  }
 });
 
 test("the font's notice is served beside the page", async () => {

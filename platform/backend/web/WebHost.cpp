@@ -188,6 +188,7 @@ int WebHost::Run(const std::function<void()>& start) {
 bool WebHost::Frame(double nowMs) {
     if (stopped_) return false;
     int steps = clock_.Advance(nowMs);
+    double begin = emscripten_get_now();
     for (int i = 0; i < steps; ++i) {
         RunTick();
         if (platform_.system.exitRequested) {
@@ -196,8 +197,20 @@ bool WebHost::Frame(double nowMs) {
             return false;
         }
     }
-    if (steps > 0) Present();
+    if (steps > 0) {
+        Present();
+        NoteGameTime(emscripten_get_now() - begin, steps);
+    }
     return true;
+}
+
+// Debug pages keep each tick's game time: a frame's ticks and its present, shared alike.
+void WebHost::NoteGameTime(double ms, int ticks) {
+    if (options_.debug) tickMs_.insert(tickMs_.end(), size_t(ticks), float(ms / ticks));
+}
+
+double WebHost::TickMs(long tick) const {
+    return tick >= 1 && size_t(tick) <= tickMs_.size() ? tickMs_[size_t(tick) - 1] : -1;
 }
 
 // Ticks are numbered from 1, as the game counts them; p.tick is the number run so far.
@@ -224,8 +237,9 @@ void WebHost::Present() {
     int w = std::clamp(stage.stageWidth, 1, 4096), h = std::clamp(stage.stageHeight, 1, 4096);
     if (frame_.Width() != w || frame_.Height() != h) frame_ = Bitmap(w, h);
     RenderFrame(stage, frame_);
-    ToCanvasPixels(frame_, rgba_);
-    lumora_present(rgba_.data(), w, h);
+    // The frame is drawn anew every present, so it takes the canvas's order in place.
+    ToCanvasPixels(frame_);
+    lumora_present(frame_.Pixels(), w, h);
 }
 
 void WebHost::Stop() {
@@ -443,6 +457,11 @@ EMSCRIPTEN_KEEPALIVE float* lumora_web_mix(int frames) {
 EMSCRIPTEN_KEEPALIVE long lumora_web_tick() {
     pf::WebHost* h = pf::WebHost::Current();
     return h ? h->platform().tick : -1;
+}
+// Debug pages: the game time of tick `tick` in milliseconds, -1 when not kept.
+EMSCRIPTEN_KEEPALIVE double lumora_web_tick_ms(long tick) {
+    pf::WebHost* h = pf::WebHost::Current();
+    return h ? h->TickMs(tick) : -1;
 }
 EMSCRIPTEN_KEEPALIVE int lumora_web_debug_record(int write) {
     pf::WebHost* h = pf::WebHost::Current();

@@ -32,6 +32,8 @@ public:
     float* MixAudio(int frames);
     // Test hook (debug pages only): writes or reads the record "webcheck".
     int DebugRecord(bool write);
+    // Debug pages: the game time of tick `tick` (from 1) in milliseconds, -1 when not kept.
+    double TickMs(long tick) const;
 
     static constexpr int kMaxStepsPerFrame = 3;
     static constexpr int kAudioFrames = 2048;
@@ -42,6 +44,7 @@ private:
     bool Frame(double nowMs);
     void RunTick();
     void Present();
+    void NoteGameTime(double ms, int ticks);
     void Stop();
     void UserGesture();
     void TraceInput(const std::string& what);
@@ -59,8 +62,8 @@ private:
     InputDelivery input_{platform_};
     FrameClock clock_{kTicksPerSecond, kMaxStepsPerFrame};
     Bitmap frame_;
-    std::vector<uint32_t> rgba_;
     std::vector<float> audio_;
+    std::vector<float> tickMs_;  // debug pages: the game time of each tick run
     bool audioRefused_ = false;  // this browser cannot play: stop asking
     double audioCarry_ = 0;      // mixer frames owed while no audio device runs
     bool mouseDown_ = false;     // a press began on the stage
