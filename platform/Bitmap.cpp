@@ -124,6 +124,8 @@ struct Axis {
     int Count() const { return static_cast<int>(i0.size()); }
 };
 
+bool IsWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e9; }
+
 // Destination pixel p is covered when its centre p + 0.5 maps to u in [0, len).
 void MapAxis(double s, double t, int len, int areaStart, int areaLen, bool smooth, Axis& ax) {
     ax.i0.clear();
@@ -134,6 +136,17 @@ void MapAxis(double s, double t, int len, int areaStart, int areaLen, bool smoot
     double lo = std::max<double>(areaStart, std::floor(e0 - 0.5) - 1);
     double hi = std::min<double>(areaStart + areaLen, std::ceil(e1 - 0.5) + 1);
     if (lo >= hi) return;
+    if (!smooth && (s == 1 || s == -1) && IsWhole(t)) {
+        // Unscaled (a mirror, mostly) at a whole place: pixel p reads t - p - 1
+        // mirrored, p - t otherwise, over the pixels that lie on the source.
+        int first = std::max(int(lo), s > 0 ? int(t) : int(t) - len);
+        int end = std::min(int(hi), s > 0 ? int(t) + len : int(t));
+        if (first >= end) return;
+        ax.first = first;
+        ax.i0.resize(size_t(end - first));
+        for (int p = first; p < end; ++p) ax.i0[size_t(p - first)] = s > 0 ? p - int(t) : int(t) - 1 - p;
+        return;
+    }
     // Dividing by a power of two is multiplying by its inverse, exactly, and much quicker.
     int exponent = 0;
     bool powerOfTwo = std::fabs(std::frexp(s, &exponent)) == 0.5 && std::abs(exponent) < 60;
@@ -178,8 +191,6 @@ inline uint32_t Mix4(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uin
     uint64_t h = A / 2;
     return Pack(a, uint32_t((R + h) / A), uint32_t((G + h) / A), uint32_t((Bc + h) / A));
 }
-
-bool IsWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e9; }
 
 }  // namespace
 
@@ -633,6 +644,17 @@ __attribute__((target("avx2"))) void OverRowsWide(uint32_t* d, size_t dw, const 
                                OverWide(sv, dv, _mm256_or_si256(dv, _mm256_andnot_si256(mask, alpha)), alpha));
     }
 }
+
+// out[i] = s[-i], eight at a time.
+__attribute__((target("avx2"))) void ReverseRowWide(uint32_t* out, const uint32_t* s, int n) {
+    const __m256i backwards = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_permutevar8x32_epi32(v, backwards));
+    }
+    for (; i < n; ++i) out[i] = s[-i];
+}
 #pragma GCC diagnostic pop
 #endif
 
@@ -739,6 +761,9 @@ void DoubleRow(uint32_t* out, const uint32_t* s, int first, int n) {
 }
 
 void ReverseRow(uint32_t* out, const uint32_t* s, int n) {
+#if LUMORA_BLIT_WIDE
+    if (g_path == BlitPath::Wide) return ReverseRowWide(out, s, n);
+#endif
 #if LUMORA_BLIT_SIMD
     if (UseSimd()) return ReverseRowSimd(out, s, n);
 #endif

@@ -314,6 +314,9 @@ TEST_F(BlitPathTest, OneColourDrawsFollowTheRulesOfEveryDraw) {
         {"subtractive",               {1.1, 0.9, -1, 3},     0.9,  0,   Blend::Subtract, false},
         {"alpha raised by offset",    {1.5, 1.5, 1, 1},      1,    40,  Blend::Normal,   true},
         {"whole 2x, coloured",        {2, 2, 3, 1},          0.5,  0,   Blend::Normal,   false},
+        {"mirrored at a whole place", {-1, 1, 30, 2},        0.7,  0,   Blend::Normal,   false},
+        {"flipped at a whole place",  {1, -1, -3, 25},       1,    0,   Blend::Add,      false},
+        {"unscaled, coloured",        {1, 1, 20, 15},        0.5,  0,   Blend::Normal,   false},
     };
     const uint32_t colours[] = {0x00FFFFFF, 0x01FF8000, 0xFE102030, 0xFF000000, 0x80FFFFFF};
     const pf::Rect clips[] = {{0, 0, 37, 29}, {3, 2, 30, 21}, {1, 5, 1, 9}};
