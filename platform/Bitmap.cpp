@@ -405,6 +405,12 @@ inline __m128i OverSeeThrough(__m128i sv, __m128i dv) {
     return _mm_or_si128(_mm_and_si128(keep, dv), _mm_andnot_si128(keep, out));
 }
 
+// Onto transparent pixels the source comes through as it is, where it shows at all.
+inline __m128i OverTransparent(__m128i sv, __m128i dv) {
+    __m128i keep = _mm_cmpeq_epi32(_mm_and_si128(sv, kAlpha), _mm_setzero_si128());
+    return _mm_or_si128(_mm_and_si128(keep, dv), _mm_andnot_si128(keep, sv));
+}
+
 template <Blend B>
 inline void BlendRowSimd(uint32_t* d, const uint32_t* s, int n) {
     const __m128i zero = _mm_setzero_si128();
@@ -431,7 +437,7 @@ inline void BlendRowSimd(uint32_t* d, const uint32_t* s, int n) {
         }
         __m128i dv = Load(d + i);
         if (!AllAlpha(dv, kAlpha)) {
-            if constexpr (B == Blend::Normal) Store(d + i, OverSeeThrough(sv, dv));
+            if constexpr (B == Blend::Normal) Store(d + i, AllAlpha(dv, zero) ? OverTransparent(sv, dv) : OverSeeThrough(sv, dv));
             else BlendRowPortable<B>(d + i, s + i, 4);
             continue;
         }
@@ -614,8 +620,12 @@ __attribute__((target("avx2"))) inline __m256i OverSeeThroughWide(__m256i sv, __
 }
 
 // Source-over of eight pixels, `opaqueDst` telling whether every destination pixel is opaque.
+// Onto transparent pixels the source comes through as it is, where it shows at all.
 __attribute__((target("avx2"))) inline __m256i OverWide(__m256i sv, __m256i dv, __m256i opaqueDst, __m256i alpha) {
-    return _mm256_testc_si256(opaqueDst, alpha) ? OverOpaqueWide(sv, dv, alpha) : OverSeeThroughWide(sv, dv);
+    if (_mm256_testc_si256(opaqueDst, alpha)) return OverOpaqueWide(sv, dv, alpha);
+    if (_mm256_testz_si256(dv, alpha))
+        return _mm256_blendv_epi8(sv, dv, _mm256_cmpeq_epi32(_mm256_and_si256(sv, alpha), _mm256_setzero_si256()));
+    return OverSeeThroughWide(sv, dv);
 }
 
 // Source-over rows eight pixels at a time, the whole blit in one call: runs of

@@ -254,19 +254,24 @@ TEST_F(BlitPathTest, SourceOverOntoSeeThroughPixelsForEveryAlphaPair) {
                                     {0x7F8081, 0x7F8081}, {0xFFFFFF, 0xFFFFFF}};
     for (BlitPath path : Paths()) {
         pf::SetBlitPath(path);
-        for (const auto& [s, d] : channels) {
+        for (const auto& [s, d] : channels)
+            for (bool rowsOfOneDestinationAlpha : {false, true}) {
             Bitmap src(256, 256), dst(256, 256);
             for (uint32_t a = 0; a < 256; ++a)
                 for (uint32_t b = 0; b < 256; ++b) {
-                    src.SetPixel(int(b), int(a), a << 24 | s);
-                    dst.SetPixel(int(a), int(b), a << 24 | d);
+                    // Whole groups of transparent and of opaque destination pixels in one
+                    // layout, every destination alpha beside every other in the other.
+                    int x = rowsOfOneDestinationAlpha ? int(b) : int(a), y = rowsOfOneDestinationAlpha ? int(a) : int(b);
+                    src.SetPixel(y, x, a << 24 | s);
+                    dst.SetPixel(x, y, a << 24 | d);
                 }
             Bitmap expected = dst;
             for (int y = 0; y < 256; ++y)
                 for (int x = 0; x < 256; ++x)
                     expected.SetPixel(x, y, pf::BlendPixel(dst.GetPixel(x, y), src.GetPixel(x, y), Blend::Normal));
             dst.Draw(src, {});
-            EXPECT_EQ(Where(expected, dst), "") << Name(path) << std::hex << ", channels " << s << " over " << d;
+            EXPECT_EQ(Where(expected, dst), "") << Name(path) << std::hex << ", channels " << s << " over " << d
+                                                 << (rowsOfOneDestinationAlpha ? ", rows of one destination alpha" : "");
         }
     }
 }
