@@ -9,7 +9,7 @@
 // Before them, the slowest tick by time: stages 9, 10 and 11 in hard mode played the
 // same way, every tick from the stage's start (its fade-in) to its clear timed in CPU
 // time with the frame composed as the hosts compose it, boss spawns and all. Each stage
-// is played three times and each tick counts with the least of its three times, the
+// is played five times and each tick counts with the least of its five times, the
 // one the shared machine disturbed least. Target: no tick over 1 ms.
 #include <benchmark/benchmark.h>
 
@@ -35,7 +35,7 @@ namespace {
 constexpr int STAGE = 10;
 constexpr long SCAN_LIMIT = 20000;  // ticks on the stage, should it stall
 constexpr int SLOW_STAGES[] = {9, 10, 11};
-constexpr int SLOW_PLAYS = 3;
+constexpr int SLOW_PLAYS = 5;
 constexpr double SLOW_TARGET_US = 1000;
 
 int LiveActors(CBChrManage& pool) {
