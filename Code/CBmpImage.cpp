@@ -36,7 +36,7 @@ void CBmpImage::CopyTo(pf::Bitmap& target, const pf::Rect& from, int dx, int dy)
     const int shiftX = dx - src.x, shiftY = dy - src.y;
     for (int y = y0; y < y1; y++) {
         const uint32_t* fromRow = m_Bitmap.Pixels() + size_t(y) * m_Bitmap.Width();
-        uint32_t* toRow = target.Pixels() + size_t(y + shiftY) * target.Width() + shiftX;
+        uint32_t* toRow = target.PixelsForBlending() + size_t(y + shiftY) * target.Width() + shiftX;
         for (int k = m_anRowStart[y]; k < m_anRowStart[y + 1]; k++) {
             const Run& run = m_aRuns[k];
             const int a = std::max(run.x, x0), b = std::min(run.x + run.length, x1);

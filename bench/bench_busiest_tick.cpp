@@ -6,10 +6,17 @@
 // A second run fills every free slot of that pool with copies of the stage's own actors
 // of the same range (a range with none stays as it is). Target: at most 1 ms a tick on
 // one core.
+// Before them, the slowest tick by time: stages 9, 10 and 11 in hard mode played the
+// same way, every tick from the stage's start (its fade-in) to its clear timed in CPU
+// time with the frame composed as the hosts compose it, boss spawns and all. Each stage
+// is played five times and each tick counts with the least of its five times, the
+// one the shared machine disturbed least. Target: no tick over 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "EventFlag.h"
@@ -27,6 +34,9 @@ namespace {
 
 constexpr int STAGE = 10;
 constexpr long SCAN_LIMIT = 20000;  // ticks on the stage, should it stall
+constexpr int SLOW_STAGES[] = {9, 10, 11};
+constexpr int SLOW_PLAYS = 5;
+constexpr double SLOW_TARGET_US = 1000;
 
 int LiveActors(CBChrManage& pool) {
     int live = 0;
@@ -40,12 +50,13 @@ void KeepPartyAlive(Main& sys) {
     sys.m_nPlayerHP = sys.m_nPlayerMaxHP;
 }
 
-// A run of the stage with the whole party at its best, started as the stage select
+// A run of a stage with the whole party at its best, started as the stage select
 // starts it once the title is up.
 struct Run {
     pf::HeadlessHost host;
     Main* sys = nullptr;
-    Run() {
+    int stage;
+    explicit Run(int stage = STAGE) : stage(stage) {
         host.platform().trace.keep = false;
         host.Start([] { lumora::EntryScript(pf::Mode::Web); });
         sys = lumora::EntryMain();
@@ -55,11 +66,13 @@ struct Run {
         for (int i = 0; i < GAME::MAX_JK * GAME::BYTEPRM_JK_SIZE + 3; i++)
             PlayerLib::SetByte(GAME::BYTEPRM_JK_START + i, GAME::MAX_JK_LV);
         PlayerLib::SetDifficult(GAME::DF_HARD);
-        sys->m_nStartStage = STAGE;
+        sys->m_nStartStage = stage;
         sys->m_Scena->Start(Def::SCENA_GAME);
     }
     ~Run() { lumora::ResetEntry(); }
-    bool OnStage() const { return sys->m_BChr && CEnemyTable::GetStage() == STAGE; }
+    bool OnStage() const { return sys->m_BChr && CEnemyTable::GetStage() == stage; }
+    // The party is in the pool once the play scene runs.
+    bool PartyIn() const { return OnStage() && sys->m_BChr->Get(0)->IsUse(); }
     void Tick() {
         KeepPartyAlive(*sys);
         host.Step(1);
@@ -106,32 +119,21 @@ struct Busiest {
     int live = 0;
     long stageTicks = 0;
     bool cleared = false;
-    // The tick that took longest in the scan, for comparison (wall time, so only a hint).
-    long slowTick = -1;
-    double slowMicros = 0;
 
     Busiest() {
         Snapshot last;
         bool started = false;
         while (!run.host.Exited()) {
             CBChrManage* pool = run.sys->m_BChr.get();
-            // The party is in the pool once the play scene runs.
-            if (!started && run.OnStage() && pool->Get(0)->IsUse()) started = true;
+            if (!started && run.PartyIn()) started = true;
             if (started) last.Take(*pool);
-            const auto start = std::chrono::steady_clock::now();
             run.Tick();
-            const double micros =
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             if (!started) continue;
             if (!run.OnStage()) {
                 cleared = true;
                 break;
             }
             if (++stageTicks >= SCAN_LIMIT) break;
-            if (micros > slowMicros) {
-                slowMicros = micros;
-                slowTick = run.host.Tick();
-            }
             const int count = LiveActors(*pool);
             if (count > live) {
                 live = count;
@@ -139,17 +141,92 @@ struct Busiest {
                 before = last;
             }
         }
-        std::fprintf(stderr,
-                     "stage %d hard: %s after %ld ticks; busiest tick %ld with %d live actors; "
-                     "slowest tick %ld at %.0f us\n",
-                     STAGE, cleared ? "cleared" : "stopped", stageTicks, tick, live, slowTick, slowMicros);
+        std::fprintf(stderr, "stage %d hard: %s after %ld ticks; busiest tick %ld with %d live actors\n", STAGE,
+                     cleared ? "cleared" : "stopped", stageTicks, tick, live);
     }
 };
 
+bool g_busiestFound = false;
+
 Busiest& FindBusiest() {
+    g_busiestFound = true;
     static Busiest* found = new Busiest();  // never destroyed: it outlives every benchmark
     return *found;
 }
+
+// CPU time of this thread: what a tick costs the program, whatever else the machine runs.
+double CpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// One play of a stage: the CPU time of each tick with its frame composed, from the
+// first with the party in the pool up to the one that clears the stage, which starts
+// what follows (the next stage's load, or the staff roll after the last stage).
+std::vector<double> TimeStage(int stage) {
+    Run run(stage);
+    pf::Trace& trace = run.host.platform().trace;
+    trace.keep = true;
+    const std::string clear = " clear " + std::to_string(stage);
+    auto cleared = [&] {
+        for (const std::string& line : trace.Lines())
+            if (line.find(clear) != std::string::npos) return true;
+        return false;
+    };
+    pf::Bitmap frame(584, 700);
+    std::vector<double> ticks;
+    bool started = false;
+    while (!run.host.Exited() && long(ticks.size()) < SCAN_LIMIT) {
+        if (!started) started = run.PartyIn();
+        trace.Clear();
+        const double start = CpuMicros();
+        run.Tick();
+        pf::RenderFrame(run.host.platform().stage, frame);
+        const double micros = CpuMicros() - start;
+        if (!started) continue;
+        if (cleared()) break;
+        ticks.push_back(micros);
+    }
+    return ticks;
+}
+
+// Runs first: the scan of the busiest tick keeps its run, and the game's facades are global.
+void BM_SlowestTickOfStages9To11(benchmark::State& state) {
+    if (g_busiestFound) {
+        state.SkipWithError("run it before the busiest tick's benchmarks");
+        return;
+    }
+    for (auto _ : state) {
+        double worst = 0;
+        int worstStage = -1;
+        long worstTick = -1;
+        for (int stage : SLOW_STAGES) {
+            std::vector<double> least;
+            for (int play = 0; play < SLOW_PLAYS; play++) {
+                std::vector<double> ticks = TimeStage(stage);
+                if (least.empty()) least = ticks;
+                least.resize(std::min(least.size(), ticks.size()));
+                for (size_t i = 0; i < least.size(); i++) least[i] = std::min(least[i], ticks[i]);
+            }
+            if (least.empty()) {
+                state.SkipWithError("a stage never started");
+                return;
+            }
+            const auto slowest = std::max_element(least.begin(), least.end());
+            const long tick = long(slowest - least.begin()) + 1;
+            std::fprintf(stderr, "stage %d hard: %zu ticks; slowest tick %ld at %.0f us of CPU\n", stage,
+                         least.size(), tick, *slowest);
+            if (*slowest > worst) worst = *slowest, worstStage = stage, worstTick = tick;
+        }
+        std::fprintf(stderr, "slowest tick of stages 9 to 11 hard: %.0f us (stage %d, tick %ld), target %.0f us%s\n",
+                     worst, worstStage, worstTick, SLOW_TARGET_US, worst <= SLOW_TARGET_US ? "" : "  MISSED");
+        state.SetIterationTime(worst / 1e6);
+        state.counters["stage"] = worstStage;
+        state.counters["tick"] = double(worstTick);
+    }
+}
+BENCHMARK(BM_SlowestTickOfStages9To11)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 // Every free slot of a range takes a copy of a live actor of that range, in turn.
 void FillPool(CBChrManage& pool) {
@@ -197,8 +274,7 @@ void RunBusiestTick(benchmark::State& state, bool fill) {
         KeepPartyAlive(*busiest.run.sys);
         state.ResumeTiming();
         busiest.run.host.Step(1);
-        frame.Fill(0xFF000000);
-        pf::RenderTree(busiest.run.host.platform().stage, frame);
+        pf::RenderFrame(busiest.run.host.platform().stage, frame);
         benchmark::DoNotOptimize(frame.Pixels());
         live = LiveActors(pool);
     }

@@ -55,6 +55,15 @@ pf::Bitmap Canvas() {
     return b;
 }
 
+// A window's own bitmap: see-through, with a half-transparent panel inside an
+// opaque frame, so sprites land on every kind of destination alpha.
+pf::Bitmap WindowBitmap() {
+    pf::Bitmap b(kCanvasW, kCanvasH);
+    b.FillRect({16, 24, kCanvasW - 32, kCanvasH - 48}, 0xFF284870);
+    b.FillRect({20, 28, kCanvasW - 40, kCanvasH - 56}, 0xA0102040);
+    return b;
+}
+
 struct Image {
     std::vector<uint32_t> premul;
     pixman_image_t* image = nullptr;
@@ -81,7 +90,7 @@ std::vector<Placement> Placements(int scale) {
 struct Case {
     const char* name;
     double target;  // at most this many times pixman's time
-    int scale;      // of the destination: 1 (292 x 350) or 2 (584 x 700)
+    int scale;      // of the destination: 1 (292 x 350, the canvas or, 0, a window's bitmap) or 2 (584 x 700)
     std::function<void(pf::Bitmap&)> ours;
     std::function<void(pixman_image_t*)> theirs;
 };
@@ -156,11 +165,11 @@ int main(int argc, char** argv) {
     };
 
     const Case cases[] = {
-        {"60 sprites, source-over, 1x", 1.5, 1, spritesOurs(at1, 1, 1, pf::Blend::Normal),
+        {"60 sprites, source-over, 1x", 1.0, 1, spritesOurs(at1, 1, 1, pf::Blend::Normal),
          spritesTheirs(at1, 1, 1, PIXMAN_OP_OVER)},
-        {"60 sprites, source-over, 2x nearest", 1.5, 2, spritesOurs(at2, 2, 2, pf::Blend::Normal),
+        {"60 sprites, source-over, 2x nearest", 1.0, 2, spritesOurs(at2, 2, 2, pf::Blend::Normal),
          spritesTheirs(at2, 2, 2, PIXMAN_OP_OVER)},
-        {"292 x 350 canvas at 2x", 0.6, 2,
+        {"292 x 350 canvas at 2x", 0.3, 2,
          [&](pf::Bitmap& dst) { dst.Draw(canvas, pf::Matrix{2, 2, 0, 0}); },
          [&](pixman_image_t* dst) {
              pixman_transform_t t;
@@ -170,17 +179,21 @@ int main(int argc, char** argv) {
              pixman_image_composite32(PIXMAN_OP_OVER, canvasImage.image, nullptr, dst, 0, 0, 0, 0, 0, 0,
                                       2 * kCanvasW, 2 * kCanvasH);
          }},
-        {"60 sprites, additive, 1x", 1.5, 1, spritesOurs(at1, 1, 1, pf::Blend::Add),
+        {"60 sprites, additive, 1x", 1.0, 1, spritesOurs(at1, 1, 1, pf::Blend::Add),
          spritesTheirs(at1, 1, 1, PIXMAN_OP_ADD)},
-        {"60 sprites, mirrored, source-over, 1x", 1.5, 1, spritesOurs(at1, -1, 1, pf::Blend::Normal),
+        {"60 sprites, mirrored, source-over, 1x", 1.0, 1, spritesOurs(at1, -1, 1, pf::Blend::Normal),
          spritesTheirs(at1, -1, 1, PIXMAN_OP_OVER)},
+        {"60 sprites onto a see-through window", 1.5, 0, spritesOurs(at1, 1, 1, pf::Blend::Normal),
+         spritesTheirs(at1, 1, 1, PIXMAN_OP_OVER)},
     };
 
     std::printf("%-40s %10s %10s %7s %7s %5s\n", "case", "ours us", "pixman us", "ratio", "target", "diff");
     bool ok = true;
     for (const Case& c : cases) {
         if (!only.empty() && std::string(c.name).find(only) == std::string::npos) continue;
-        pf::Bitmap base = c.scale == 1 ? canvas : pf::Bitmap(2 * kCanvasW, 2 * kCanvasH, 0xFF203040);
+        pf::Bitmap base = c.scale == 1   ? canvas
+                          : c.scale == 0 ? WindowBitmap()
+                                         : pf::Bitmap(2 * kCanvasW, 2 * kCanvasH, 0xFF203040);
         pf::Bitmap ours = base;
         Image theirs(base);
         // One draw onto the base each, to compare the results.

@@ -132,6 +132,8 @@ struct Axis {
     int Count() const { return static_cast<int>(i0.size()); }
 };
 
+bool IsWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e9; }
+
 // Destination pixel p is covered when its centre p + 0.5 maps to u in [0, len).
 void MapAxis(double s, double t, int len, int areaStart, int areaLen, bool smooth, Axis& ax) {
     ax.i0.clear();
@@ -142,6 +144,17 @@ void MapAxis(double s, double t, int len, int areaStart, int areaLen, bool smoot
     double lo = std::max<double>(areaStart, std::floor(e0 - 0.5) - 1);
     double hi = std::min<double>(areaStart + areaLen, std::ceil(e1 - 0.5) + 1);
     if (lo >= hi) return;
+    if (!smooth && (s == 1 || s == -1) && IsWhole(t)) {
+        // Unscaled (a mirror, mostly) at a whole place: pixel p reads t - p - 1
+        // mirrored, p - t otherwise, over the pixels that lie on the source.
+        int first = std::max(int(lo), s > 0 ? int(t) : int(t) - len);
+        int end = std::min(int(hi), s > 0 ? int(t) + len : int(t));
+        if (first >= end) return;
+        ax.first = first;
+        ax.i0.resize(size_t(end - first));
+        for (int p = first; p < end; ++p) ax.i0[size_t(p - first)] = s > 0 ? p - int(t) : int(t) - 1 - p;
+        return;
+    }
     // Dividing by a power of two is multiplying by its inverse, exactly, and much quicker.
     int exponent = 0;
     bool powerOfTwo = std::fabs(std::frexp(s, &exponent)) == 0.5 && std::abs(exponent) < 60;
@@ -186,8 +199,6 @@ inline uint32_t Mix4(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, uin
     uint64_t h = A / 2;
     return Pack(a, uint32_t((R + h) / A), uint32_t((G + h) / A), uint32_t((Bc + h) / A));
 }
-
-bool IsWhole(double v) { return v == std::floor(v) && std::fabs(v) < 1e9; }
 
 }  // namespace
 
@@ -234,6 +245,11 @@ uint32_t BlendPixel(uint32_t dst, uint32_t src, Blend blend) {
 Bitmap::Bitmap(int width, int height, uint32_t fill)
     : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(size_t(width_) * height_, fill) {
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+    if (IsEmpty()) return;
+    KnownOpaque((fill >> 24) == 255);
+    known_.colorVersion = version_;
+    known_.oneColor = true;
+    known_.color = fill;
 }
 
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
@@ -243,6 +259,7 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     pixels_ = std::move(other.pixels_);
     other.pixels_.clear();
     version_ = other.version_;
+    known_ = other.known_;
     premultiplied_ = std::move(other.premultiplied_);
     other.premultiplied_ = PremultipliedCopy();
     other.Changed();
@@ -256,19 +273,26 @@ uint32_t Bitmap::GetPixel(int x, int y) const {
 
 void Bitmap::SetPixel(int x, int y, uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    Changed();
+    if ((argb >> 24) == 255) ChangedKeepingOpacity();
+    else Changed();
     pixels_[size_t(y) * width_ + x] = argb;
 }
 
 void Bitmap::Fill(uint32_t argb) {
     Changed();
     std::fill(pixels_.begin(), pixels_.end(), argb);
+    if (IsEmpty()) return;
+    KnownOpaque((argb >> 24) == 255);
+    known_.colorVersion = version_;
+    known_.oneColor = true;
+    known_.color = argb;
 }
 
 void Bitmap::FillRect(const Rect& r, uint32_t argb) {
     Rect c = r.Intersect({0, 0, width_, height_});
     if (c.Empty()) return;
-    Changed();
+    if ((argb >> 24) == 255) ChangedKeepingOpacity();
+    else Changed();
     for (int y = c.y; y < c.y + c.h; ++y) std::fill_n(pixels_.begin() + long(y) * width_ + c.x, c.w, argb);
 }
 
@@ -283,7 +307,8 @@ void Bitmap::CopyPixels(const Bitmap& src, const Rect& srcRect, int dx, int dy, 
         Draw(src, Matrix{1, 1, double(dx - r.x), double(dy - r.y)}, {}, Blend::Normal, &d);
         return;
     }
-    Changed();
+    if (src.known_.opacityVersion == src.version_ && src.known_.opaque) ChangedKeepingOpacity();
+    else Changed();
     Bitmap copy;
     const Bitmap* s = &src;
     if (&src == this) s = &(copy = src);  // overlapping rows of one bitmap
@@ -361,6 +386,39 @@ inline __m128i OntoOpaque(__m128i sv, __m128i dv) {
     }
 }
 
+// Source-over of four pixels onto four with see-through ones among them, by the
+// straight-alpha formulas: c = (s*sa*255 + d*da*(255 - sa) + A/2) / A with
+// A = sa*255 + da*(255 - sa). Every term is an integer below 2^24, so exact in
+// single precision, and the quotient is at least 1/A (> half a unit in the last
+// place below 256) from the next integer up: the rounded division truncates to
+// the integer quotient. A source alpha of 0 keeps the destination pixel as it is.
+inline __m128i OverSeeThrough(__m128i sv, __m128i dv) {
+    const __m128i byte = _mm_set1_epi32(255);
+    __m128i sa = _mm_srli_epi32(sv, 24), da = _mm_srli_epi32(dv, 24);
+    __m128i ws = _mm_sub_epi32(_mm_slli_epi32(sa, 8), sa);                           // sa * 255
+    __m128i wd = _mm_madd_epi16(da, _mm_sub_epi32(byte, sa));                        // da * (255 - sa)
+    __m128i a = _mm_add_epi32(ws, wd);
+    __m128 fa = _mm_cvtepi32_ps(a), fws = _mm_cvtepi32_ps(ws), fwd = _mm_cvtepi32_ps(wd);
+    __m128 half = _mm_cvtepi32_ps(_mm_srli_epi32(a, 1));
+    auto channel = [&](int shift) {
+        __m128 sc = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(sv, shift), byte));
+        __m128 dc = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(dv, shift), byte));
+        __m128 n = _mm_add_ps(_mm_add_ps(_mm_mul_ps(sc, fws), _mm_mul_ps(dc, fwd)), half);
+        return _mm_slli_epi32(_mm_cvttps_epi32(_mm_div_ps(n, fa)), shift);
+    };
+    __m128i u = _mm_add_epi32(a, _mm_set1_epi32(128));  // round(a / 255), as Div255x8 takes it
+    __m128i alpha = _mm_srli_epi32(_mm_add_epi32(u, _mm_srli_epi32(u, 8)), 8);
+    __m128i out = _mm_or_si128(_mm_or_si128(_mm_slli_epi32(alpha, 24), channel(16)), _mm_or_si128(channel(8), channel(0)));
+    __m128i keep = _mm_cmpeq_epi32(sa, _mm_setzero_si128());
+    return _mm_or_si128(_mm_and_si128(keep, dv), _mm_andnot_si128(keep, out));
+}
+
+// Onto transparent pixels the source comes through as it is, where it shows at all.
+inline __m128i OverTransparent(__m128i sv, __m128i dv) {
+    __m128i keep = _mm_cmpeq_epi32(_mm_and_si128(sv, kAlpha), _mm_setzero_si128());
+    return _mm_or_si128(_mm_and_si128(keep, dv), _mm_andnot_si128(keep, sv));
+}
+
 template <Blend B>
 inline void BlendRowSimd(uint32_t* d, const uint32_t* s, int n) {
     const __m128i zero = _mm_setzero_si128();
@@ -387,7 +445,8 @@ inline void BlendRowSimd(uint32_t* d, const uint32_t* s, int n) {
         }
         __m128i dv = Load(d + i);
         if (!AllAlpha(dv, kAlpha)) {
-            BlendRowPortable<B>(d + i, s + i, 4);
+            if constexpr (B == Blend::Normal) Store(d + i, AllAlpha(dv, zero) ? OverTransparent(sv, dv) : OverSeeThrough(sv, dv));
+            else BlendRowPortable<B>(d + i, s + i, 4);
             continue;
         }
         Store(d + i, OntoOpaque<B>(sv, dv));
@@ -486,12 +545,23 @@ __attribute__((target("avx2"))) void AddRowsWide(uint32_t* d, size_t dw, const u
     const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
     for (int y = 0; y < rows; ++y, d += dw, s += sw, from += sw) {
         int i = 0;
+        for (; i + 16 <= n; i += 16) {  // sixteen at a time: one test of the destination for two groups
+            __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+            __m256i d1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i + 8));
+            if (!_mm256_testc_si256(_mm256_and_si256(d0, d1), alpha)) break;  // the groups below take it
+            __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+            __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i + 8));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_adds_epu8(d0, AddendWide<Premultiplied>(s0, alpha)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i + 8),
+                                _mm256_adds_epu8(d1, AddendWide<Premultiplied>(s1, alpha)));
+        }
         for (; i + 8 <= n; i += 8) {
             __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-            if (_mm256_testz_si256(sv, alpha)) continue;  // all eight transparent: nothing to add
             __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+            // On an opaque destination transparent pixels add nothing: no test
+            // for them, whose outcome changes along every sprite's rows.
             if (!_mm256_testc_si256(dv, alpha)) {
-                BlendRowPortable<Blend::Add>(d + i, s + i, 8);
+                if (!_mm256_testz_si256(sv, alpha)) BlendRowPortable<Blend::Add>(d + i, s + i, 8);
                 continue;
             }
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
@@ -511,6 +581,98 @@ __attribute__((target("avx2"))) void AddRowsWide(uint32_t* d, size_t dw, const u
                                _mm256_adds_epu8(dv, AddendWide<Premultiplied>(sv, alpha)));
     }
 }
+
+// s * sa + d * (255 - sa) / 255 per channel of four unpacked pixels a side.
+__attribute__((target("avx2"))) inline __m256i Over16Wide(__m256i s16, __m256i d16) {
+    const __m256i spread = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,  //
+                                            6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    __m256i a = _mm256_shuffle_epi8(s16, spread);
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(s16, a),
+                                 _mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+    return _mm256_mulhi_epu16(_mm256_add_epi16(t, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+// Source-over of eight pixels onto eight opaque ones.
+__attribute__((target("avx2"))) inline __m256i OverOpaqueWide(__m256i sv, __m256i dv, __m256i alpha) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i lo = Over16Wide(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(dv, zero));
+    __m256i hi = Over16Wide(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(dv, zero));
+    return _mm256_or_si256(_mm256_packus_epi16(lo, hi), alpha);
+}
+
+// One straight channel (at `shift`) of OverSeeThroughWide.
+__attribute__((target("avx2"))) inline __m256i OverChannelWide(__m256i sv, __m256i dv, __m256 ws, __m256 wd,
+                                                               __m256 half, __m256 a, int shift) {
+    const __m256i byte = _mm256_set1_epi32(255);
+    __m256 sc = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(sv, shift), byte));
+    __m256 dc = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(dv, shift), byte));
+    __m256 n = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(sc, ws), _mm256_mul_ps(dc, wd)), half);
+    return _mm256_slli_epi32(_mm256_cvttps_epi32(_mm256_div_ps(n, a)), shift);
+}
+
+// OverSeeThrough, eight pixels at a time.
+__attribute__((target("avx2"))) inline __m256i OverSeeThroughWide(__m256i sv, __m256i dv) {
+    __m256i sa = _mm256_srli_epi32(sv, 24), da = _mm256_srli_epi32(dv, 24);
+    __m256i ws = _mm256_sub_epi32(_mm256_slli_epi32(sa, 8), sa);
+    __m256i wd = _mm256_mullo_epi32(da, _mm256_sub_epi32(_mm256_set1_epi32(255), sa));
+    __m256i a = _mm256_add_epi32(ws, wd);
+    __m256 fa = _mm256_cvtepi32_ps(a), fws = _mm256_cvtepi32_ps(ws), fwd = _mm256_cvtepi32_ps(wd);
+    __m256 half = _mm256_cvtepi32_ps(_mm256_srli_epi32(a, 1));
+    __m256i u = _mm256_add_epi32(a, _mm256_set1_epi32(128));  // round(a / 255), as Div255x8 takes it
+    __m256i alpha = _mm256_srli_epi32(_mm256_add_epi32(u, _mm256_srli_epi32(u, 8)), 8);
+    __m256i out = _mm256_or_si256(
+        _mm256_or_si256(_mm256_slli_epi32(alpha, 24), OverChannelWide(sv, dv, fws, fwd, half, fa, 16)),
+        _mm256_or_si256(OverChannelWide(sv, dv, fws, fwd, half, fa, 8),
+                        OverChannelWide(sv, dv, fws, fwd, half, fa, 0)));
+    return _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi32(sa, _mm256_setzero_si256()));
+}
+
+// Source-over of eight pixels, `opaqueDst` telling whether every destination pixel is opaque.
+// Onto transparent pixels the source comes through as it is, where it shows at all.
+__attribute__((target("avx2"))) inline __m256i OverWide(__m256i sv, __m256i dv, __m256i opaqueDst, __m256i alpha) {
+    if (_mm256_testc_si256(opaqueDst, alpha)) return OverOpaqueWide(sv, dv, alpha);
+    if (_mm256_testz_si256(dv, alpha))
+        return _mm256_blendv_epi8(sv, dv, _mm256_cmpeq_epi32(_mm256_and_si256(sv, alpha), _mm256_setzero_si256()));
+    return OverSeeThroughWide(sv, dv);
+}
+
+// Source-over rows eight pixels at a time, the whole blit in one call: runs of
+// transparent pixels are skipped, opaque ones copied.
+__attribute__((target("avx2"))) void OverRowsWide(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n,
+                                                  int rows) {
+    const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+    for (int y = 0; y < rows; ++y, d += dw, s += sw) {
+        int i = 0;
+        for (; i + 8 <= n; i += 8) {
+            __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+            if (_mm256_testz_si256(sv, alpha)) continue;
+            if (_mm256_testc_si256(sv, alpha)) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), sv);
+                continue;
+            }
+            __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), OverWide(sv, dv, dv, alpha));
+        }
+        if (i == n) continue;
+        __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), mask);
+        if (_mm256_testz_si256(sv, alpha)) continue;
+        __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), mask);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), mask,
+                               OverWide(sv, dv, _mm256_or_si256(dv, _mm256_andnot_si256(mask, alpha)), alpha));
+    }
+}
+
+// out[i] = s[-i], eight at a time.
+__attribute__((target("avx2"))) void ReverseRowWide(uint32_t* out, const uint32_t* s, int n) {
+    const __m256i backwards = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s - i - 7));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_permutevar8x32_epi32(v, backwards));
+    }
+    for (; i < n; ++i) out[i] = s[-i];
+}
 #pragma GCC diagnostic pop
 #endif
 
@@ -519,6 +681,42 @@ void ReverseRowSimd(uint32_t* out, const uint32_t* s, int n) {
     int i = 0;
     for (; i + 4 <= n; i += 4) Store(out + i, _mm_shuffle_epi32(Load(s - i - 3), _MM_SHUFFLE(0, 1, 2, 3)));
     for (; i < n; ++i) out[i] = s[-i];
+}
+
+// One colour blended over rows, four pixels at a time. On an opaque destination
+// the colour's share of each channel is a constant: s * sa for source-over
+// (with d * (255 - sa) added), round(s * sa / 255) added or taken away otherwise.
+template <Blend B>
+void BlendColorRowsSimd(uint32_t* d, size_t dw, uint32_t color, int n, int rows) {
+    const uint32_t sa = color >> 24;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i px16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(color & 0xFFFFFF)), zero);
+    const __m128i share = B == Blend::Normal ? _mm_mullo_epi16(px16, _mm_set1_epi16(short(sa)))
+                                             : Div255x8(_mm_mullo_epi16(px16, _mm_set1_epi16(short(sa))));
+    const __m128i shareBytes = _mm_packus_epi16(share, share);
+    const __m128i keep = _mm_set1_epi16(short(255 - sa));
+    for (int y = 0; y < rows; ++y, d += dw) {
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            __m128i dv = Load(d + i);
+            if (!AllAlpha(dv, kAlpha)) {
+                for (int k = i; k < i + 4; ++k) d[k] = BlendT<B>(d[k], color);
+                continue;
+            }
+            __m128i out;
+            if constexpr (B == Blend::Normal) {
+                __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), keep), share);
+                __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), keep), share);
+                out = _mm_or_si128(_mm_packus_epi16(Div255x8(lo), Div255x8(hi)), kAlpha);
+            } else if constexpr (B == Blend::Add) {
+                out = _mm_adds_epu8(dv, shareBytes);
+            } else {
+                out = _mm_subs_epu8(dv, shareBytes);
+            }
+            Store(d + i, out);
+        }
+        for (; i < n; ++i) d[i] = BlendT<B>(d[i], color);
+    }
 }
 #endif
 
@@ -534,10 +732,10 @@ bool UseSimd() {
 template <Blend B>
 void BlendRows(uint32_t* d, size_t dw, const uint32_t* s, size_t sw, int n, int rows) {
 #if LUMORA_BLIT_WIDE
-    if constexpr (B == Blend::Add)
-        if (g_path == BlitPath::Wide) {
-            return AddRowsWide<false>(d, dw, s, s, sw, n, rows);
-        }
+    if (g_path == BlitPath::Wide) {
+        if constexpr (B == Blend::Add) return AddRowsWide<false>(d, dw, s, s, sw, n, rows);
+        if constexpr (B == Blend::Normal) return OverRowsWide(d, dw, s, sw, n, rows);
+    }
 #endif
 #if LUMORA_BLIT_SIMD
     if constexpr (B != Blend::Subtract)
@@ -581,10 +779,43 @@ void DoubleRow(uint32_t* out, const uint32_t* s, int first, int n) {
 }
 
 void ReverseRow(uint32_t* out, const uint32_t* s, int n) {
+#if LUMORA_BLIT_WIDE
+    if (g_path == BlitPath::Wide) return ReverseRowWide(out, s, n);
+#endif
 #if LUMORA_BLIT_SIMD
     if (UseSimd()) return ReverseRowSimd(out, s, n);
 #endif
     for (int i = 0; i < n; ++i) out[i] = s[-i];
+}
+
+// One colour blended over `rows` rows of `n` pixels, `dw` apart.
+template <Blend B>
+void BlendColorRows(uint32_t* d, size_t dw, uint32_t color, int n, int rows) {
+    if ((color >> 24) == 0 || n <= 0) return;
+    if (B == Blend::Normal && (color >> 24) == 255) {
+        for (int y = 0; y < rows; ++y) std::fill_n(d + y * dw, n, color);
+        return;
+    }
+#if LUMORA_BLIT_SIMD
+    if (UseSimd()) return BlendColorRowsSimd<B>(d, dw, color, n, rows);
+#endif
+    // On an opaque pixel each channel of the result depends on that channel
+    // alone: a table of the 256 results per channel, when there are enough pixels.
+    if (n * rows < 1024) {
+        for (int y = 0; y < rows; ++y)
+            for (int i = 0; i < n; ++i) d[y * dw + i] = BlendT<B>(d[y * dw + i], color);
+        return;
+    }
+    uint8_t r[256], g[256], b[256];
+    for (uint32_t v = 0; v < 256; ++v) {
+        uint32_t p = BlendT<B>(0xFF000000u | v * 0x010101u, color);
+        r[v] = uint8_t(p >> 16), g[v] = uint8_t(p >> 8), b[v] = uint8_t(p);
+    }
+    for (int y = 0; y < rows; ++y)
+        for (uint32_t *p = d + y * dw, *end = p + n; p < end; ++p) {
+            uint32_t v = *p;
+            *p = (v >> 24) == 255 ? Pack(255, r[(v >> 16) & 255], g[(v >> 8) & 255], b[v & 255]) : BlendT<B>(v, color);
+        }
 }
 
 // A scratch row reused between draws, so a frame of blits allocates nothing.
@@ -632,6 +863,8 @@ void BlitTwo(uint32_t* dst, int dw, const Bitmap& src, int ox, int oy, const Rec
     uint32_t* row = ScratchRow(r.w);
     int first = r.x - ox, doubledY = -1;
     bool copyUp = false;  // the row above holds this source row's final pixels
+    // A source known to be opaque needs no look at each row (the canvas, kept opaque).
+    const bool opaque = B == Blend::Normal && src.IsOpaque();
     for (int y = r.y; y < r.y + r.h; ++y) {
         int sy = (y - oy) >> 1;
         uint32_t* d = dst + size_t(y) * dw + r.x;
@@ -641,7 +874,7 @@ void BlitTwo(uint32_t* dst, int dw, const Bitmap& src, int ox, int oy, const Rec
         }
         const uint32_t* s = src.Pixels() + size_t(sy) * src.Width();
         if (B == Blend::Normal && sy != doubledY) {
-            copyUp = AllOpaque(s + (first >> 1), ((first + r.w + 1) >> 1) - (first >> 1));
+            copyUp = opaque || AllOpaque(s + (first >> 1), ((first + r.w + 1) >> 1) - (first >> 1));
             if (copyUp) {
                 DoubleRow(d, s, first, r.w);
                 doubledY = sy;
@@ -709,9 +942,9 @@ void DrawSmooth(uint32_t* dst, int dw, const Bitmap& src, const Axis& ax, const 
     }
 }
 
-template <Blend B, class Premultiplied>
+template <Blend B, class Premultiplied, class OneColor>
 void DrawWith(uint32_t* dst, int dw, const Bitmap& src, const Matrix& m, const ColorTransform& ct,
-              const Rect& area, bool smoothing, const Premultiplied& premultiplied) {
+              const Rect& area, bool smoothing, const Premultiplied& premultiplied, const OneColor& oneColor) {
     bool identity = ct.IsIdentity();
     bool whole = IsWhole(m.tx) && IsWhole(m.ty);
     // At scale 1 and whole pixels, bilinear sampling hits pixel centres exactly.
@@ -721,9 +954,19 @@ void DrawWith(uint32_t* dst, int dw, const Bitmap& src, const Matrix& m, const C
         return BlitTwo<B>(dst, dw, src, int(m.tx), int(m.ty), area);
     // Reused between draws so a frame of blits allocates nothing.
     LUMORA_SCRATCH Axis ax, ay;
-    MapAxis(m.sx, m.tx, src.Width(), area.x, area.w, smoothing, ax);
-    MapAxis(m.sy, m.ty, src.Height(), area.y, area.h, smoothing, ay);
+    // A bitmap of one colour (an overlay) gives that colour wherever it covers:
+    // sampled, coloured and blended once. Bilinear mixing of one colour gives
+    // it back, but for a transparent one, which it makes 0.
+    uint32_t color = 0;
+    bool one = oneColor(color);
+    MapAxis(m.sx, m.tx, src.Width(), area.x, area.w, smoothing && !one, ax);
+    MapAxis(m.sy, m.ty, src.Height(), area.y, area.h, smoothing && !one, ay);
     if (ax.Count() == 0 || ay.Count() == 0) return;
+    if (one) {
+        if (smoothing && (color >> 24) == 0) color = 0;
+        if (!identity) color = ct.Apply(color);
+        return BlendColorRows<B>(dst + size_t(ay.first) * dw + ax.first, size_t(dw), color, ax.Count(), ay.Count());
+    }
     // The colour table only when there is a colour transform to tabulate.
     std::optional<ColorLut> lut;
     if (!identity) lut.emplace(ct);
@@ -734,7 +977,13 @@ void DrawWith(uint32_t* dst, int dw, const Bitmap& src, const Matrix& m, const C
 
 }  // namespace
 
-bool Bitmap::IsOpaque() const { return !IsEmpty() && AllOpaque(pixels_.data(), width_ * height_); }
+bool Bitmap::IsOpaque() const {
+    if (known_.opacityVersion == version_) return known_.opaque;
+    bool opaque = !IsEmpty();
+    for (int y = 0; opaque && y < height_; ++y) opaque = AllOpaque(pixels_.data() + size_t(y) * width_, width_);
+    KnownOpaque(opaque);
+    return opaque;
+}
 
 void Bitmap::Draw(const Bitmap& src, const Matrix& m, const ColorTransform& ct, Blend blend, const Rect* clip,
                   bool smoothing) {
@@ -745,18 +994,42 @@ void Bitmap::Draw(const Bitmap& src, const Matrix& m, const ColorTransform& ct, 
     Rect area{0, 0, width_, height_};
     if (clip) area = area.Intersect(*clip);
     if (area.Empty()) return;
-    Changed();
+    ChangedKeepingOpacity();  // every blend onto an opaque pixel leaves it opaque
     Bitmap copy;
     const Bitmap* s = &src;
     if (&src == this) s = &(copy = src);  // drawing a bitmap into itself reads the old pixels
     auto premultiplied = [s] { return s->PremultipliedForAdd(); };
+    auto oneColor = [s](uint32_t& argb) { return s->OneColor(argb); };
     uint32_t* dst = pixels_.data();
     switch (blend) {
-        case Blend::Add: return DrawWith<Blend::Add>(dst, width_, *s, m, ct, area, smoothing, premultiplied);
+        case Blend::Add: return DrawWith<Blend::Add>(dst, width_, *s, m, ct, area, smoothing, premultiplied, oneColor);
         case Blend::Subtract:
-            return DrawWith<Blend::Subtract>(dst, width_, *s, m, ct, area, smoothing, premultiplied);
-        default: return DrawWith<Blend::Normal>(dst, width_, *s, m, ct, area, smoothing, premultiplied);
+            return DrawWith<Blend::Subtract>(dst, width_, *s, m, ct, area, smoothing, premultiplied, oneColor);
+        default: return DrawWith<Blend::Normal>(dst, width_, *s, m, ct, area, smoothing, premultiplied, oneColor);
     }
+}
+
+void Bitmap::BlendRect(const Rect& r, uint32_t argb, Blend blend) {
+    Rect c = r.Intersect({0, 0, width_, height_});
+    if (c.Empty() || (argb >> 24) == 0) return;
+    ChangedKeepingOpacity();
+    uint32_t* d = pixels_.data() + size_t(c.y) * width_ + c.x;
+    switch (blend) {
+        case Blend::Add: return BlendColorRows<Blend::Add>(d, size_t(width_), argb, c.w, c.h);
+        case Blend::Subtract: return BlendColorRows<Blend::Subtract>(d, size_t(width_), argb, c.w, c.h);
+        default: return BlendColorRows<Blend::Normal>(d, size_t(width_), argb, c.w, c.h);
+    }
+}
+
+bool Bitmap::OneColor(uint32_t& argb) const {
+    if (known_.colorVersion != version_) {
+        known_.colorVersion = version_;
+        known_.oneColor = !IsEmpty() &&
+                          std::all_of(pixels_.begin(), pixels_.end(), [first = pixels_[0]](uint32_t p) { return p == first; });
+        known_.color = known_.oneColor ? pixels_[0] : 0;
+    }
+    argb = known_.color;
+    return known_.oneColor;
 }
 
 const uint32_t* Bitmap::PremultipliedForAdd() const {

@@ -69,12 +69,21 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool IsEmpty() const { return width_ <= 0 || height_ <= 0; }
-    bool IsOpaque() const;  // every pixel has alpha 255 (an empty bitmap: false)
+    // Every pixel has alpha 255 (an empty bitmap: false). Kept from the last
+    // look while the pixels are unchanged, and through the changes that cannot
+    // make an opaque bitmap see-through (a fill with an opaque colour, a draw onto it).
+    bool IsOpaque() const;
     // The writable pixels mark the bitmap changed, so what a draw kept from its
     // old pixels is dropped. Write through the pointer before this bitmap is next
     // drawn from; after that, take the pointer anew.
     uint32_t* Pixels() {
         Changed();
+        return pixels_.data();
+    }
+    // The same, for writes that only blend over the old pixels or put opaque ones
+    // in their place: an opaque bitmap stays known to be opaque.
+    uint32_t* PixelsForBlending() {
+        ChangedKeepingOpacity();
         return pixels_.data();
     }
     const uint32_t* Pixels() const { return pixels_.data(); }
@@ -84,6 +93,10 @@ public:
     // Replace every pixel / the pixels of a rectangle (clipped; non-positive size: nothing).
     void Fill(uint32_t argb);
     void FillRect(const Rect& r, uint32_t argb);
+
+    // Blend one colour over the pixels of a rectangle (clipped), as a draw of a
+    // bitmap of that colour covering it would.
+    void BlendRect(const Rect& r, uint32_t argb, Blend blend = Blend::Normal);
 
     // Copy a rectangle of `src` to (dx, dy): source-over when mergeAlpha, replace otherwise.
     void CopyPixels(const Bitmap& src, const Rect& srcRect, int dx, int dy, bool mergeAlpha);
@@ -111,7 +124,28 @@ private:
         PremultipliedCopy& operator=(PremultipliedCopy&&) = default;
     };
 
+    // What is known of the pixels without reading them, for the version of the
+    // pixels it was found for (copied and moved with them).
+    struct Known {
+        uint64_t opacityVersion = ~uint64_t(0);
+        bool opaque = false;
+        uint64_t colorVersion = ~uint64_t(0);
+        bool oneColor = false;  // every pixel is `color`
+        uint32_t color = 0;
+    };
+
     void Changed() { ++version_; }
+    void ChangedKeepingOpacity() {
+        bool opaque = known_.opacityVersion == version_ && known_.opaque;
+        ++version_;
+        if (opaque) known_.opacityVersion = version_;
+    }
+    void KnownOpaque(bool opaque) const {
+        known_.opacityVersion = version_;
+        known_.opaque = opaque;
+    }
+    // True, with the colour, when every pixel has the same value.
+    bool OneColor(uint32_t& argb) const;
     // The premultiplied pixels, or null while they are not worth making.
     const uint32_t* PremultipliedForAdd() const;
 
@@ -119,6 +153,7 @@ private:
     std::vector<uint32_t> pixels_;
     uint64_t version_ = 0;  // bumped by every operation that may change a pixel
     mutable PremultipliedCopy premultiplied_;
+    mutable Known known_;
 };
 
 // Composite one straight-alpha source pixel over a straight-alpha destination.

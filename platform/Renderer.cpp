@@ -25,11 +25,7 @@ void Span(double a, double b, int& lo, int& hi) {
 void BlendRect(const Pass& p, int x0, int y0, int x1, int y1, uint32_t argb, Blend blend) {
     Rect r = Rect{x0, y0, x1 - x0, y1 - y0}.Intersect({0, 0, p.target.Width(), p.target.Height()});
     if (p.clip) r = r.Intersect(*p.clip);
-    if (r.Empty() || (argb >> 24) == 0) return;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        uint32_t* row = p.target.Pixels() + size_t(y) * p.target.Width();
-        for (int x = r.x; x < r.x + r.w; ++x) row[x] = BlendPixel(row[x], argb, blend);
-    }
+    p.target.BlendRect(r, argb, blend);
 }
 
 uint32_t ShapeColor(uint32_t rgb, double alpha, const ColorTransform& ct) {
@@ -103,14 +99,17 @@ void DrawContent(const DisplayObject& n, const Matrix& m, const ColorTransform& 
 }
 
 // The frame pixels the bottom layer of `root` paints opaquely whatever lies
-// below it: an opaque bitmap at a whole-pixel place and a positive whole scale.
+// below it: an opaque bitmap at a whole-pixel place and a positive whole scale,
+// drawn first (the first child of the first child ... of plain containers) and
+// as it is (shown whole, no colour transform or other blend on the way).
 Rect OpaqueCover(const Container& root, const Matrix& m, const Bitmap& frame) {
     if (dynamic_cast<const Clip*>(&root) || root.Children().empty()) return {};
     const DisplayObject& n = *root.Children().front();
-    const auto* b = dynamic_cast<const BitmapNode*>(&n);
-    if (!b || !b->bitmap || !n.visible || n.alpha < 1 || n.blend != Blend::Normal || !n.colorTransform.IsIdentity())
-        return {};
+    if (!n.visible || n.alpha < 1 || n.blend != Blend::Normal || !n.colorTransform.IsIdentity()) return {};
     Matrix at = Matrix{n.scaleX, n.scaleY, n.x, n.y}.Then(m);
+    if (const auto* c = dynamic_cast<const Container*>(&n)) return OpaqueCover(*c, at, frame);
+    const auto* b = dynamic_cast<const BitmapNode*>(&n);
+    if (!b || !b->bitmap) return {};
     double w = at.sx * b->bitmap->Width(), h = at.sy * b->bitmap->Height();
     auto whole = [](double v) { return v == std::floor(v) && std::fabs(v) < 1e6; };
     if (!(at.sx > 0 && at.sy > 0) || !whole(at.tx) || !whole(at.ty) || !whole(w) || !whole(h)) return {};

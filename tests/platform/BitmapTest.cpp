@@ -347,3 +347,52 @@ TEST(MatrixAndColorTransform, Compose) {
     EXPECT_TRUE(ColorTransform{}.IsIdentity());
     EXPECT_FALSE(ab.IsIdentity());
 }
+
+// IsOpaque is kept through changes: after each kind, it must say what a look at
+// every pixel says.
+TEST(Bitmap, IsOpaqueFollowsEveryChange) {
+    const Bitmap seeThrough(4, 4, 0x80FFFFFF), opaque(4, 4, 0xFF00FF00), sprite = Strip({T, 0x40FF0000, R});
+    struct Case {
+        const char* name;
+        void (*change)(Bitmap& b, const Bitmap& seeThrough, const Bitmap& opaque, const Bitmap& sprite);
+    };
+    const Case cases[] = {
+        {"opaque fill",             [](Bitmap& b, const Bitmap&, const Bitmap&, const Bitmap&) { b.Fill(K); }},
+        {"see-through fill",        [](Bitmap& b, const Bitmap&, const Bitmap&, const Bitmap&) { b.Fill(0xFE000000); }},
+        {"opaque rectangle",        [](Bitmap& b, const Bitmap&, const Bitmap&, const Bitmap&) { b.FillRect({1, 1, 2, 2}, W); }},
+        {"see-through rectangle",   [](Bitmap& b, const Bitmap&, const Bitmap&, const Bitmap&) { b.FillRect({1, 1, 2, 2}, T); }},
+        {"opaque pixel",            [](Bitmap& b, const Bitmap&, const Bitmap&, const Bitmap&) { b.SetPixel(2, 3, B); }},
+        {"see-through pixel",       [](Bitmap& b, const Bitmap&, const Bitmap&, const Bitmap&) { b.SetPixel(2, 3, 0x01FFFFFF); }},
+        {"written through Pixels()", [](Bitmap& b, const Bitmap&, const Bitmap&, const Bitmap&) { b.Pixels()[5] = 0; }},
+        {"blended through PixelsForBlending()",
+         [](Bitmap& b, const Bitmap&, const Bitmap&, const Bitmap&) {
+             uint32_t* p = b.PixelsForBlending();
+             p[5] = pf::BlendPixel(p[5], 0x80FF0000, Blend::Normal);
+         }},
+        {"sprite drawn over",       [](Bitmap& b, const Bitmap&, const Bitmap&, const Bitmap& s) { b.Draw(s, {2, 2, 0, 1}); }},
+        {"sprite added",            [](Bitmap& b, const Bitmap&, const Bitmap&, const Bitmap& s) { b.Draw(s, {1, 1, 1, 0}, {}, Blend::Add); }},
+        {"see-through copied in",   [](Bitmap& b, const Bitmap& t, const Bitmap&, const Bitmap&) { b.CopyPixels(t, {0, 0, 2, 2}, 1, 1, false); }},
+        {"opaque copied in",        [](Bitmap& b, const Bitmap&, const Bitmap& o, const Bitmap&) { b.CopyPixels(o, {0, 0, 2, 2}, 1, 1, false); }},
+        {"see-through merged in",   [](Bitmap& b, const Bitmap& t, const Bitmap&, const Bitmap&) { b.CopyPixels(t, {0, 0, 2, 2}, 1, 1, true); }},
+        {"drawn into itself",       [](Bitmap& b, const Bitmap&, const Bitmap&, const Bitmap&) { b.Draw(b, {1, 1, 1, 0}); }},
+        {"assigned a see-through one", [](Bitmap& b, const Bitmap& t, const Bitmap&, const Bitmap&) { b = t; }},
+        {"moved an opaque one in",  [](Bitmap& b, const Bitmap& , const Bitmap& o, const Bitmap&) { b = Bitmap(o); }},
+    };
+    auto looked = [](const Bitmap& b) {
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                if ((b.GetPixel(x, y) >> 24) != 255) return false;
+        return !b.IsEmpty();
+    };
+    for (uint32_t start : {K, 0x80000000u, T}) {
+        for (const Case& c : cases) {
+            Bitmap b(6, 5, start);
+            EXPECT_EQ(b.IsOpaque(), looked(b));
+            c.change(b, seeThrough, opaque, sprite);
+            EXPECT_EQ(b.IsOpaque(), looked(b)) << c.name << ", starting from " << Hex(start);
+            c.change(b, seeThrough, opaque, sprite);  // a second time, from what the first left
+            EXPECT_EQ(b.IsOpaque(), looked(b)) << c.name << " twice, starting from " << Hex(start);
+        }
+    }
+    EXPECT_FALSE(Bitmap().IsOpaque());
+}

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/Bitmap.h"
 
@@ -225,4 +226,147 @@ TEST_F(BlitPathTest, AWriteThroughAnOldPointerStopsADebugBuild) {
     };
     EXPECT_DEATH(stale(), "");
 #endif
+}
+
+namespace {
+
+// Every path that this build and processor have.
+std::vector<BlitPath> Paths() {
+    std::vector<BlitPath> paths;
+    for (BlitPath path : {BlitPath::Portable, BlitPath::Simd, BlitPath::Wide}) {
+        pf::SetBlitPath(path);
+        if (pf::CurrentBlitPath() == path) paths.push_back(path);
+    }
+    return paths;
+}
+
+const char* Name(BlitPath path) {
+    return path == BlitPath::Portable ? "portable" : path == BlitPath::Simd ? "simd" : "wide";
+}
+
+}  // namespace
+
+// Source-over onto see-through pixels divides by the result alpha: every pair
+// of source and destination alpha, with channels at the ends and the middle,
+// against the formula of the header as BlendPixel computes it.
+TEST_F(BlitPathTest, SourceOverOntoSeeThroughPixelsForEveryAlphaPair) {
+    const uint32_t channels[][2] = {{0x000000, 0xFFFFFF}, {0xFFFFFF, 0x000000}, {0x01FE7F, 0xFE0180},
+                                    {0x7F8081, 0x7F8081}, {0xFFFFFF, 0xFFFFFF}};
+    for (BlitPath path : Paths()) {
+        pf::SetBlitPath(path);
+        for (const auto& [s, d] : channels)
+            for (bool rowsOfOneDestinationAlpha : {false, true}) {
+            Bitmap src(256, 256), dst(256, 256);
+            for (uint32_t a = 0; a < 256; ++a)
+                for (uint32_t b = 0; b < 256; ++b) {
+                    // Whole groups of transparent and of opaque destination pixels in one
+                    // layout, every destination alpha beside every other in the other.
+                    int x = rowsOfOneDestinationAlpha ? int(b) : int(a), y = rowsOfOneDestinationAlpha ? int(a) : int(b);
+                    src.SetPixel(y, x, a << 24 | s);
+                    dst.SetPixel(x, y, a << 24 | d);
+                }
+            Bitmap expected = dst;
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x)
+                    expected.SetPixel(x, y, pf::BlendPixel(dst.GetPixel(x, y), src.GetPixel(x, y), Blend::Normal));
+            dst.Draw(src, {});
+            EXPECT_EQ(Where(expected, dst), "") << Name(path) << std::hex << ", channels " << s << " over " << d
+                                                 << (rowsOfOneDestinationAlpha ? ", rows of one destination alpha" : "");
+        }
+    }
+}
+
+namespace {
+
+// A draw of a bitmap of one colour, pixel by pixel from the rules of the header:
+// a pixel whose centre maps inside the source takes the colour (bilinear mixing
+// gives it back, or 0 for a transparent one), coloured, then blended.
+Bitmap ModelOfOneColour(const Bitmap& before, int w, int h, uint32_t color, const Matrix& m,
+                        const pf::ColorTransform& ct, Blend blend, const pf::Rect& clip, bool smoothing) {
+    Bitmap out = before;
+    uint32_t sampled = smoothing && (color >> 24) == 0 ? 0 : color;
+    uint32_t shown = ct.Apply(sampled);
+    for (int y = 0; y < out.Height(); ++y)
+        for (int x = 0; x < out.Width(); ++x) {
+            double u = (x + 0.5 - m.tx) / m.sx, v = (y + 0.5 - m.ty) / m.sy;
+            if (!clip.Contains(x, y) || !(u >= 0 && u < w && v >= 0 && v < h)) continue;
+            out.SetPixel(x, y, pf::BlendPixel(out.GetPixel(x, y), shown, blend));
+        }
+    return out;
+}
+
+}  // namespace
+
+// An overlay of one colour is blended as that colour over what it covers, on
+// every path: scaled, mirrored, at fractional places, clipped, coloured and
+// smoothed, with alphas at the edges.
+TEST_F(BlitPathTest, OneColourDrawsFollowTheRulesOfEveryDraw) {
+    struct Case {
+        const char* name;
+        Matrix m;
+        double aMul, aOff;
+        Blend blend;
+        bool smoothing;
+    };
+    const Case cases[] = {
+        // name                       matrix                 aMul  aOff blend            smoothing
+        {"the fade: 1x, faded",       {1, 1, 0, -2},         0.35, 0,   Blend::Normal,   false},
+        {"scaled past the target",    {1.37, 1.2, -3.5, -1}, 0.8,  0,   Blend::Normal,   false},
+        {"scaled, smoothed",          {2.5, 1.75, 0.3, 0.6}, 1,    0,   Blend::Normal,   true},
+        {"mirrored, fractional",      {-1.5, 1, 40.25, 2.5}, 0.5,  0,   Blend::Normal,   false},
+        {"shrunk and flipped",        {0.4, -0.7, 3, 30},    1,    0,   Blend::Normal,   false},
+        {"additive",                  {1.3, 1.3, 2, 2},      0.6,  0,   Blend::Add,      false},
+        {"subtractive",               {1.1, 0.9, -1, 3},     0.9,  0,   Blend::Subtract, false},
+        {"alpha raised by offset",    {1.5, 1.5, 1, 1},      1,    40,  Blend::Normal,   true},
+        {"whole 2x, coloured",        {2, 2, 3, 1},          0.5,  0,   Blend::Normal,   false},
+        {"mirrored at a whole place", {-1, 1, 30, 2},        0.7,  0,   Blend::Normal,   false},
+        {"flipped at a whole place",  {1, -1, -3, 25},       1,    0,   Blend::Add,      false},
+        {"unscaled, coloured",        {1, 1, 20, 15},        0.5,  0,   Blend::Normal,   false},
+    };
+    const uint32_t colours[] = {0x00FFFFFF, 0x01FF8000, 0xFE102030, 0xFF000000, 0x80FFFFFF};
+    const pf::Rect clips[] = {{0, 0, 37, 29}, {3, 2, 30, 21}, {1, 5, 1, 9}};
+    for (BlitPath path : Paths()) {
+        pf::SetBlitPath(path);
+        for (const Case& c : cases)
+            for (uint32_t colour : colours)
+                for (const pf::Rect& clip : clips) {
+                    Bitmap overlay(23, 17, colour);
+                    overlay.SetPixel(0, 0, colour);  // one colour, however it came about
+                    pf::ColorTransform ct;
+                    ct.aMul = c.aMul;
+                    ct.aOff = c.aOff;
+                    Bitmap before = Destination(37, 29, 5);
+                    Bitmap expected = ModelOfOneColour(before, 23, 17, colour, c.m, ct, c.blend, clip, c.smoothing);
+                    Bitmap got = before;
+                    got.Draw(overlay, c.m, ct, c.blend, &clip, c.smoothing);
+                    EXPECT_EQ(Where(expected, got), "")
+                        << c.name << ", " << Name(path) << std::hex << ", colour " << colour << ", clip at " << clip.x;
+                }
+    }
+}
+
+// A rectangle of one colour (a shape's fill or stroke) on every path, small and
+// large (the portable path tabulates large ones), at the target's edges.
+TEST_F(BlitPathTest, BlendRectMatchesBlendPixel) {
+    const uint32_t colours[] = {0x00FF00FF, 0x01FFFFFF, 0x7F80FF01, 0xFEFFFFFF, 0xFF123456};
+    const pf::Rect rects[] = {{-3, -2, 9, 5}, {5, 3, 1, 1}, {-10, -10, 200, 200}, {30, 20, 50, 3}};
+    for (BlitPath path : Paths()) {
+        pf::SetBlitPath(path);
+        for (Blend blend : {Blend::Normal, Blend::Add, Blend::Subtract})
+            for (uint32_t colour : colours)
+                for (const pf::Rect& r : rects)
+                    for (int seeThroughEvery : {0, 29}) {
+                    Bitmap got = Destination(61, 37, seeThroughEvery);
+                    Bitmap expected = got;
+                    for (int y = 0; y < 37; ++y)
+                        for (int x = 0; x < 61; ++x)
+                            if (r.Contains(x, y))
+                                expected.SetPixel(x, y, pf::BlendPixel(expected.GetPixel(x, y), colour, blend));
+                    got.BlendRect(r, colour, blend);
+                    EXPECT_EQ(Where(expected, got), "")
+                        << Name(path) << ", blend " << int(blend) << std::hex << ", colour " << colour << std::dec
+                        << ", rect " << r.x << "," << r.y << " " << r.w << "x" << r.h << ", see-through every "
+                        << seeThroughEvery;
+                }
+    }
 }

@@ -361,3 +361,85 @@ TEST(RenderFrameTest, MatchesAFullClearThenTheTree) {
         EXPECT_EQ(Differences(frame, expected), 0) << c.name;
     }
 }
+
+// The bottom canvas may sit in containers (the game's wallpaper layer): it still
+// covers the frame when nothing on the way changes how it shows, and never when
+// something does.
+TEST(RenderFrameTest, ACanvasInsideContainersMatchesAFullClearThenTheTree) {
+    Bitmap opaque(6, 5, 0xFF336699);
+    opaque.SetPixel(1, 1, 0xFF00FF00);
+    struct Case {
+        const char* name;
+        double boxX, boxScale, boxAlpha;
+        bool boxVisible;
+        Blend boxBlend;
+        bool twoDeep;
+        bool smallSiblingFirst;  // a sprite below the canvas in the same container
+    };
+    const Case cases[] = {
+        // name                        box x  scale  alpha  visible  blend          two deep  sibling first
+        {"plain container",            0,     1,     1,     true,    Blend::Normal, false,    false},
+        {"moved and scaled container", 2,     1.5,   1,     true,    Blend::Normal, false,    false},
+        {"two containers deep",        1,     1,     1,     true,    Blend::Normal, true,     false},
+        {"half-transparent container", 0,     1,     0.5,   true,    Blend::Normal, false,    false},
+        {"hidden container",           0,     1,     1,     false,   Blend::Normal, false,    false},
+        {"additive container",         0,     1,     1,     true,    Blend::Add,    false,    false},
+        {"canvas not drawn first",     0,     1,     1,     true,    Blend::Normal, false,    true},
+    };
+    for (const Case& c : cases) {
+        Stage stage;
+        Container box, inner;
+        BitmapNode canvas(&opaque), below(&opaque);
+        box.x = c.boxX;
+        box.scaleX = box.scaleY = c.boxScale;
+        box.alpha = c.boxAlpha;
+        box.visible = c.boxVisible;
+        box.blend = c.boxBlend;
+        canvas.scaleX = canvas.scaleY = 2;
+        below.scaleX = below.scaleY = 0.5;
+        stage.AddChild(&box);
+        Container& holder = c.twoDeep ? inner : box;
+        if (c.twoDeep) box.AddChild(&inner);
+        if (c.smallSiblingFirst) holder.AddChild(&below);
+        holder.AddChild(&canvas);
+        Bitmap expected(16, 14, 0xFF000000);
+        RenderTree(stage, expected);
+        Bitmap frame(16, 14, 0x12345678);
+        RenderFrame(stage, frame);
+        EXPECT_EQ(Differences(frame, expected), 0) << c.name;
+    }
+}
+
+// A canvas known to be opaque that is then made see-through (or has a hole
+// drawn in it) shows the cleared frame under it on the next frame.
+TEST(RenderFrameTest, ACanvasChangedAfterAFrameIsLookedAtAgain) {
+    struct Case {
+        const char* name;
+        void (*change)(Bitmap& canvas);
+    };
+    const Case cases[] = {
+        {"written through Pixels()", [](Bitmap& b) { b.Pixels()[7] = 0x00FFFFFF; }},
+        {"SetPixel",                 [](Bitmap& b) { b.SetPixel(2, 2, 0x40FF0000); }},
+        {"FillRect",                 [](Bitmap& b) { b.FillRect({1, 1, 2, 2}, 0x80FF0000); }},
+        {"Fill",                     [](Bitmap& b) { b.Fill(0xFEFFFFFF); }},
+        {"CopyPixels replacing",     [](Bitmap& b) { b.CopyPixels(Bitmap(3, 3), {0, 0, 3, 3}, 1, 1, false); }},
+        {"assigned",                 [](Bitmap& b) { b = Bitmap(6, 5, 0x01000000); }},
+    };
+    for (const Case& c : cases) {
+        Bitmap canvas(6, 5, 0xFF336699);
+        Stage stage;
+        Container box;
+        BitmapNode node(&canvas);
+        node.scaleX = node.scaleY = 2;
+        stage.AddChild(&box);
+        box.AddChild(&node);
+        Bitmap frame(12, 10);
+        RenderFrame(stage, frame, {}, 0xFF0000FF);
+        c.change(canvas);
+        frame.Fill(0x12345678);
+        RenderFrame(stage, frame, {}, 0xFF0000FF);
+        Bitmap expected(12, 10, 0xFF0000FF);
+        RenderTree(stage, expected);
+        EXPECT_EQ(Differences(frame, expected), 0) << c.name;
+    }
+}
