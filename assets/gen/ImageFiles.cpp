@@ -68,6 +68,7 @@ std::vector<uint32_t> MedianCut(std::vector<ColorCount> colors, size_t maxColors
     return palette;
 }
 
+// A PNG chunk: big-endian length, type, data, then the CRC of type and data.
 void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const std::vector<uint8_t>& data) {
     for (int i = 3; i >= 0; --i) out.push_back(uint8_t(data.size() >> (8 * i) & 255));
     size_t start = out.size();
