@@ -8,12 +8,12 @@
 //   the entries' bytes; each offset counts from the start of the pack (the
 //   generator starts each entry on a multiple of 4, zero bytes between).
 // Entry kinds, told apart by their first bytes:
-//   "char000.gif" ... GIF89a pictures with one transparent index;
+//   "char000.gif" ... pictures, PNG (paletted, the names are the game's own) or GIF;
 //   "se_0000.wav" ... Ogg Vorbis (the names are the game's own), or RIFF WAVE
 //           with 16-bit PCM;
 //   "chsym000_mc" ... and "cr_mc": clip symbols,
 //           "CLIP"  i32 width  i32 height  u32 frame count
-//           per frame: i32 offset x  i32 offset y  u32 PNG size  PNG bytes (RGBA)
+//           per frame: i32 offset x  i32 offset y  u32 PNG size  PNG bytes
 //           a frame with PNG size 0 is an empty (0 x 0) picture;
 //   "UZURA": the TrueType font file.
 #include <cstddef>

@@ -39,9 +39,24 @@ void FinishPattern(Canvas& c, Finish finish) {
     }
 }
 
+// The PNG of a picture, checked by decoding it again: every pixel as shown.
+std::vector<uint8_t> CheckedPng(const Canvas& shown) {
+    std::vector<uint8_t> png = EncodePng(shown);
+    Canvas back = DecodeImageFile(png);
+    bool same = back.Width() == shown.Width() && back.Height() == shown.Height();
+    for (size_t i = 0; same && i < shown.Pixels().size(); ++i) {
+        uint32_t p = shown.Pixels()[i];
+        same = back.Pixels()[i] == ((p >> 24) == 0 ? 0 : p);
+    }
+    if (!same) throw std::runtime_error("a PNG does not decode to its picture");
+    return png;
+}
+
+}  // namespace
+
 // Clip frames keep 5 bits per channel (spread back over 0-255, so 0 and 255 stay):
-// flat interface art looks the same and its PNGs come out a third smaller.
-Canvas Posterize(const Canvas& c) {
+// flat interface art looks the same, and nearly every frame fits a palette.
+Canvas ShownFrame(const Canvas& c) {
     Canvas out(c.Width(), c.Height());
     auto q = [](uint32_t v) { return (((v * 31 + 127) / 255) * 255 + 15) / 31; };
     for (int y = 0; y < c.Height(); ++y)
@@ -51,8 +66,6 @@ Canvas Posterize(const Canvas& c) {
         }
     return out;
 }
-
-}  // namespace
 
 Canvas RenderImage(const ImageRow& row, const TextRaster& font, bool stamp) {
     Canvas strip(row.width, row.height * row.patterns);
@@ -66,16 +79,11 @@ Canvas RenderImage(const ImageRow& row, const TextRaster& font, bool stamp) {
     return strip;
 }
 
-std::vector<uint8_t> ImageEntry(const Canvas& strip, Finish finish) {
-    int colors = finish == Finish::Opaque ? 255 : finish == Finish::Glow ? 48 : 96;
-    std::vector<uint8_t> gif = EncodeGif(strip, colors);
-    Canvas back = DecodeImageFile(gif);
-    bool same = back.Width() == strip.Width() && back.Height() == strip.Height();
-    for (size_t i = 0; same && i < strip.Pixels().size(); ++i)
-        same = (back.Pixels()[i] == 0) == ((strip.Pixels()[i] >> 24) < 128);
-    if (!same) throw std::runtime_error("a GIF does not decode to its picture");
-    return gif;
+Canvas ShownImage(const Canvas& strip, Finish finish) {
+    return Quantize(strip, finish == Finish::Opaque ? 255 : finish == Finish::Glow ? 48 : 96);
 }
+
+std::vector<uint8_t> ImageEntry(const Canvas& strip, Finish finish) { return CheckedPng(ShownImage(strip, finish)); }
 
 std::vector<Canvas> RenderClip(const ClipRow& row, const TextRaster& font) {
     std::vector<Canvas> frames;
@@ -93,7 +101,7 @@ std::vector<uint8_t> ClipEntry(const ClipRow& row, const std::vector<Canvas>& fr
     Put32(out, uint32_t(row.height));
     Put32(out, uint32_t(frames.size()));
     for (const Canvas& f : frames) {
-        std::vector<uint8_t> png = f.Width() > 0 && f.Height() > 0 ? EncodePng(Posterize(f)) : std::vector<uint8_t>();
+        std::vector<uint8_t> png = f.Width() > 0 && f.Height() > 0 ? CheckedPng(ShownFrame(f)) : std::vector<uint8_t>();
         Put32(out, uint32_t(row.offsetX));
         Put32(out, uint32_t(row.offsetY));
         Put32(out, uint32_t(png.size()));

@@ -1,6 +1,6 @@
 #pragma once
-// Turns the manifest into pack entries: painted image strips as GIF, clip
-// frames as PNG inside a clip record, synthesised sounds as Ogg Vorbis.
+// Turns the manifest into pack entries: painted image strips and clip frames as
+// PNG (a clip's inside a clip record), synthesised sounds as Ogg Vorbis.
 #include <cstdint>
 #include <vector>
 
@@ -13,11 +13,15 @@ namespace gen {
 // The whole strip of an image: its patterns top to bottom, each finished.
 // With stamp, each pattern carries its number (a debugging aid for screenshots).
 Canvas RenderImage(const ImageRow& row, const TextRaster& font, bool stamp = false);
-// The GIF of a strip, checked by decoding it again: the same size and transparency.
+// A strip as the game shows it: transparency cut at half alpha and a palette of its own.
 // Sprites and effects take fewer colours than backgrounds: they compress better and look the same.
+Canvas ShownImage(const Canvas& strip, Finish finish);
+// Its PNG, checked by decoding it again to every pixel.
 std::vector<uint8_t> ImageEntry(const Canvas& strip, Finish finish);
 // Every frame of a clip symbol.
 std::vector<Canvas> RenderClip(const ClipRow& row, const TextRaster& font);
+// A clip frame as the game shows it (5 bits a channel).
+Canvas ShownFrame(const Canvas& frame);
 // The clip record: "CLIP", size, frame count, then each frame's offset and PNG.
 std::vector<uint8_t> ClipEntry(const ClipRow& row, const std::vector<Canvas>& frames);
 std::vector<uint8_t> SoundEntry(const SoundRow& row);

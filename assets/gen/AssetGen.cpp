@@ -8,6 +8,7 @@
 //                   [--only NAME,NAME...] [--zoom N]   (what the sheet shows, and how large)
 //   lumora_assetgen --glyph-list OUT.txt --scan FOLDER [--scan FOLDER...] [--keep CHARS.txt]
 //   lumora_assetgen --sound-samples FOLDER   (each sound as made, before encoding: the tests' reference)
+//   lumora_assetgen --font FONT.ttf --picture-pixels FOLDER   (each picture as the pack must decode it: the same)
 // FONT draws the pictures; the pack holds SUBSET (default: FONT), the font cut
 // down to the characters that --glyph-list finds in the game's sources. The list
 // is rewritten only when it changes, so the font and pack follow only then.
@@ -47,7 +48,7 @@ void WriteFile(const std::string& path, const void* data, size_t size) {
 }
 
 struct Options {
-    std::string font, packFont, pack, cpp, sheet, pages, glyphList, soundSamples;
+    std::string font, packFont, pack, cpp, sheet, pages, glyphList, soundSamples, picturePixels;
     std::vector<std::string> scan, keep;
     std::vector<std::string> only;
     int zoom = 1;
@@ -72,6 +73,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--pack-font") o.packFont = value();
         else if (a == "--glyph-list") o.glyphList = value();
         else if (a == "--sound-samples") o.soundSamples = value();
+        else if (a == "--picture-pixels") o.picturePixels = value();
         else if (a == "--scan") o.scan.push_back(value());
         else if (a == "--keep") o.keep.push_back(value());
         else if (a == "--pack") o.pack = value();
@@ -125,6 +127,18 @@ int WriteSoundSamples(const Options& o) {
     return 0;
 }
 
+// NAME.argb for each image or clip NAME of the pack: per picture (a clip's frames in order)
+// u32 width, u32 height, then its pixels as u32 ARGB, little-endian, see-through ones 0.
+void WritePicturePixels(const Options& o, const std::string& name, const std::vector<gen::Canvas>& pictures) {
+    std::vector<uint8_t> bytes;
+    for (const gen::Canvas& c : pictures) {
+        gen::Put32(bytes, uint32_t(c.Width()));
+        gen::Put32(bytes, uint32_t(c.Height()));
+        for (uint32_t p : c.Pixels()) gen::Put32(bytes, (p >> 24) == 0 ? 0 : p);
+    }
+    WriteFile(o.picturePixels + "/" + name + ".argb", bytes.data(), bytes.size());
+}
+
 int Run(const Options& o) {
     if (!o.glyphList.empty()) return WriteGlyphList(o);
     if (!o.soundSamples.empty()) return WriteSoundSamples(o);
@@ -136,15 +150,22 @@ int Run(const Options& o) {
     bool wantSheet = !o.sheet.empty() || !o.pages.empty();
     size_t withoutFont = 0;
     for (const gen::ImageRow& row : gen::Images()) {
-        std::vector<uint8_t> gif = gen::ImageEntry(gen::RenderImage(row, font, o.stamp), row.finish);
-        if (wantSheet && o.Shows(gen::ImageName(row.id))) sheet.AddImage(row.id, gen::DecodeImageFile(gif), row.height);
-        withoutFont += gif.size();
-        pack.Add(gen::ImageName(row.id), std::move(gif));
+        gen::Canvas strip = gen::RenderImage(row, font, o.stamp);
+        std::vector<uint8_t> png = gen::ImageEntry(strip, row.finish);
+        if (wantSheet && o.Shows(gen::ImageName(row.id))) sheet.AddImage(row.id, gen::DecodeImageFile(png), row.height);
+        if (!o.picturePixels.empty()) WritePicturePixels(o, gen::ImageName(row.id), {gen::ShownImage(strip, row.finish)});
+        withoutFont += png.size();
+        pack.Add(gen::ImageName(row.id), std::move(png));
     }
     for (const gen::ClipRow& row : gen::Clips()) {
         std::vector<gen::Canvas> frames = gen::RenderClip(row, font);
         std::vector<uint8_t> entry = gen::ClipEntry(row, frames);
         if (wantSheet && o.Shows(row.name)) sheet.AddClip(row.name, frames);
+        if (!o.picturePixels.empty()) {
+            std::vector<gen::Canvas> shown;
+            for (const gen::Canvas& f : frames) shown.push_back(gen::ShownFrame(f));
+            WritePicturePixels(o, row.name, shown);
+        }
         withoutFont += entry.size();
         pack.Add(row.name, std::move(entry));
     }

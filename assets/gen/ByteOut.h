@@ -1,5 +1,5 @@
 #pragma once
-// Little-endian integers appended to a byte buffer (the pack, clips and GIF files).
+// Little-endian integers appended to a byte buffer (the pack, clips and the tests' pixel files).
 #include <cstdint>
 #include <vector>
 

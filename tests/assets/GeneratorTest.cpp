@@ -57,6 +57,53 @@ TEST_F(Generator, GivesTheSameBytesOnEveryRunAndTheEmbeddedOnes) {
     EXPECT_EQ(std::memcmp(embedded.data, first.data(), first.size()), 0);
 }
 
+// Through the game's own reader, every picture and clip frame of the pack decodes to
+// exactly the pixels the generator drew, after the palette it chose: however the files
+// are encoded, no pixel the game shows may change.
+TEST_F(Generator, PicturesDecodeToTheGeneratorsPixels) {
+    ASSERT_EQ(assettest::Run({assettest::GeneratorPath().string(), "--font", LUMORA_FONT_FILE, "--picture-pixels",
+                              dir_.string()}),
+              0);
+    int pictures = 0;
+    for (const std::string& name : assettest::Pack().Names()) {
+        if (!name.ends_with(".gif") && !name.ends_with("_mc")) continue;
+        std::vector<uint8_t> made = assettest::ReadFile(dir_ / (name + ".argb"));
+        ASSERT_FALSE(made.empty()) << name;
+        pf::Bitmap image;
+        std::vector<const pf::Bitmap*> decoded;
+        if (name.ends_with(".gif")) {
+            ASSERT_TRUE(assettest::Pack().DecodeImage(name, image)) << name;
+            decoded.push_back(&image);
+        } else {
+            const pf::ClipSymbol* clip = assettest::Pack().Clip(name);
+            ASSERT_NE(clip, nullptr) << name;
+            for (const pf::ClipFrame& f : clip->frames) decoded.push_back(&f.image);
+        }
+        size_t at = 0;
+        auto next = [&] {
+            uint32_t v = uint32_t(made[at]) | uint32_t(made[at + 1]) << 8 | uint32_t(made[at + 2]) << 16 |
+                         uint32_t(made[at + 3]) << 24;
+            at += 4;
+            return v;
+        };
+        for (size_t n = 0; n < decoded.size(); ++n) {
+            const pf::Bitmap& b = *decoded[n];
+            ASSERT_LE(at + 8, made.size()) << name << " has more pictures than were made";
+            int w = int(next()), h = int(next());
+            ASSERT_EQ(b.Width(), w) << name << " picture " << n;
+            ASSERT_EQ(b.Height(), h) << name << " picture " << n;
+            ASSERT_LE(at + size_t(w) * size_t(h) * 4, made.size()) << name;
+            int wrong = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) wrong += b.GetPixel(x, y) != next() ? 1 : 0;
+            EXPECT_EQ(wrong, 0) << name << " picture " << n << ": pixels that differ";
+            ++pictures;
+        }
+        EXPECT_EQ(at, made.size()) << name << " has fewer pictures than were made";
+    }
+    EXPECT_GT(pictures, 400);
+}
+
 TEST_F(Generator, RefusesAMissingFont) {
     EXPECT_NE(assettest::Run({assettest::GeneratorPath().string(), "--font", (dir_ / "none.ttf").string()}), 0);
     EXPECT_NE(assettest::Run({assettest::GeneratorPath().string(), "--font", LUMORA_FONT_FILE, "--pack-font",

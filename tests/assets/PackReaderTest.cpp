@@ -65,7 +65,7 @@ Bytes Wav(uint32_t format, uint32_t bits, const std::vector<int16_t>& samples) {
 
 Bytes Copy(pf::EntryBytes e) { return Bytes(e.begin(), e.end()); }
 
-Bytes RealGif() { return Copy(*assettest::Pack().Find("char087.gif")); }
+Bytes RealImage() { return Copy(*assettest::Pack().Find("char087.gif")); }
 
 Bytes PngOf(const std::string& clip) {
     // The first frame's PNG of an embedded clip: "CLIP", w, h, count, then offsets and size.
@@ -91,7 +91,7 @@ Bytes ClipRecord(int w, int h, const std::vector<std::pair<int, Bytes>>& frames)
 }
 
 TEST(PackReader, ReadsAWellFormedPack) {
-    auto a = Parse(MakePack({{"a.bin", {1, 2, 3}}, {"b.bin", {}}, {"char000.gif", RealGif()}}));
+    auto a = Parse(MakePack({{"a.bin", {1, 2, 3}}, {"b.bin", {}}, {"char000.gif", RealImage()}}));
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Names(), (std::vector<std::string>{"a.bin", "b.bin", "char000.gif"}));
     ASSERT_NE(a->Find("a.bin"), nullptr);

@@ -22,7 +22,7 @@ import { serve } from "../../web/serve.mjs";
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const SITE = process.env.LUMORA_WEB_DIR || join(ROOT, "build-web");
 // Bytes on the wire for the first load, as Brotli (the browser's choice) and as gzip (many static hosts').
-const PAGE_BUDGET = { br: 1_700_000, gzip: 1_800_000 };
+const PAGE_BUDGET = { br: 1_300_000, gzip: 1_600_000 };
 const STAGE = { w: 584, h: 700 };
 const TICK_BUDGET_MS = 1.2; // median game time a tick (its share of the frame's present included)
 const TICK_SAMPLE_MS = 15000; // how long the stage is watched at most
