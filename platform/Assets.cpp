@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "platform/Font.h"
-#include "platform/GifDecoder.h"
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
@@ -83,7 +82,6 @@ bool DecodePicture(const uint8_t* data, size_t size, Bitmap& out) {
     int w = 0, h = 0, comp = 0;
     if (!stbi_info_from_memory(data, int(size), &w, &h, &comp)) return false;
     if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) return false;
-    if (DecodePlainGif(data, size, out)) return true;
     stbi_uc* rgba = stbi_load_from_memory(data, int(size), &w, &h, &comp, 4);
     if (!rgba) return false;
     Bitmap bmp(w, h);
