@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,9 +28,7 @@ void GeneratorRun(benchmark::State& state) {
     }
     fs::path dir = fs::temp_directory_path() / ("lumora_bench_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const pf::EntryBytes& ttf = *pf::Assets::Embedded().Find("UZURA");
-    std::ofstream(dir / "font.ttf", std::ios::binary).write(reinterpret_cast<const char*>(ttf.data()), std::streamsize(ttf.size()));
-    std::vector<std::string> args = {generator.string(), "--font", (dir / "font.ttf").string(), "--pack", (dir / "p.pack").string()};
+    std::vector<std::string> args = {generator.string(), "--font", LUMORA_FONT_FILE, "--pack", (dir / "p.pack").string()};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
