@@ -643,9 +643,11 @@ async function stage10HardTickMedian() {
 test("stage 10 hard runs within the page's tick budget", async () => {
   // A wall-clock figure: another process on the machine can take the page's core away for a
   // while, so the run is played again (up to three times) before it counts as over budget.
+  // The page keeps its times as 32-bit floats, so the budget is compared as one.
+  const budget = Math.fround(TICK_BUDGET_MS);
   const medians = [];
-  for (let run = 0; run < 3 && !(medians.at(-1) <= TICK_BUDGET_MS); run++) medians.push(await stage10HardTickMedian());
-  assert.ok(Math.min(...medians) <= TICK_BUDGET_MS, `medians ${medians.join(", ")} ms a tick, over ${TICK_BUDGET_MS}`);
+  for (let run = 0; run < 3 && !(medians.at(-1) <= budget); run++) medians.push(await stage10HardTickMedian());
+  assert.ok(Math.min(...medians) <= budget, `medians ${medians.join(", ")} ms a tick, over ${TICK_BUDGET_MS}`);
 });
 
 test("the font's notice is served beside the page", async () => {
