@@ -7,7 +7,7 @@
 // by clicks and keys and leaves it with its flag stored. Run with `make test-web` (it builds the page first).
 //
 // The page runs with "?debug": the host then prints its trace on the console
-// ("lumora: TICK KIND ARGS"), including the input it delivers, so these checks
+// ("lumora: TICK KIND ARGS", a frame's lines in one message), including the input it delivers, so these checks
 // hold whatever game the entry starts.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -76,7 +76,7 @@ const traceLine = (pattern, options) => lineIn(trace, pattern, options);
 // Collects a page's trace lines (the console lines with the trace prefix) into `lines`.
 function collectTrace(aPage, lines) {
   aPage.on("console", (m) => {
-    if (m.text().startsWith("lumora: ")) lines.push(m.text().slice("lumora: ".length));
+    for (const line of m.text().split("\n")) if (line.startsWith("lumora: ")) lines.push(line.slice("lumora: ".length));
   });
 }
 

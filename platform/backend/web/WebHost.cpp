@@ -134,6 +134,10 @@ EM_JS(void, lumora_console_log, (const char* line), {
     console.log("lumora: " + UTF8ToString(line));
 });
 
+EM_JS(void, lumora_console_text, (const char* text), {
+    console.log(UTF8ToString(text));
+});
+
 namespace pf {
 
 WebHost* WebHost::current_ = nullptr;
@@ -166,9 +170,9 @@ int WebHost::Run(const std::function<void()>& start) {
     p.webView = webView_.get();
     p.system.canExit = false;
     p.assets = &Assets::Embedded();
-    // Nobody reads the trace back on a page, so it is not kept; debug pages print it.
-    p.trace.keep = false;
-    if (options_.debug) p.trace.SetOutput(stdout);
+    // Nobody reads the trace back on a page, so it is not kept; debug pages
+    // keep each frame's lines until PrintTrace.
+    p.trace.keep = options_.debug;
     p.system.debugSink = [](const std::string& line) { lumora_console_log(line.c_str()); };
 
     char buf[64];
@@ -194,6 +198,7 @@ bool WebHost::Frame(double nowMs) {
         if (platform_.system.exitRequested) {
             Present();
             Stop();
+            PrintTrace();
             return false;
         }
     }
@@ -201,7 +206,19 @@ bool WebHost::Frame(double nowMs) {
         Present();
         NoteGameTime(emscripten_get_now() - begin, steps);
     }
+    PrintTrace();
     return true;
+}
+
+// Debug pages: the trace lines since the last print, one console message for
+// them all: under a debugger each message costs far more than its text.
+void WebHost::PrintTrace() {
+    Trace& trace = platform_.trace;
+    if (trace.Lines().empty()) return;
+    std::string text;
+    for (const std::string& line : trace.Lines()) text += (text.empty() ? "lumora: " : "\nlumora: ") + line;
+    trace.Clear();
+    lumora_console_text(text.c_str());
 }
 
 // Debug pages keep each tick's game time: a frame's ticks and its present, shared alike.

@@ -45,6 +45,7 @@ private:
     void RunTick();
     void Present();
     void NoteGameTime(double ms, int ticks);
+    void PrintTrace();
     void Stop();
     void UserGesture();
     void TraceInput(const std::string& what);
