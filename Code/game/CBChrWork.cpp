@@ -179,14 +179,16 @@ CBChrWork* CBChrWork::CheckHitEnemy(CBChrManage& pool, bool shield) {
     CBChrWork* t = pool.CheckHit(Def::BSEARCH_ENEMY_ALL, m_nXPos, m_nYPos, m_fHitSize, shield);
     if (!t) return nullptr;
     const bool muteki = t->GetFlag(Def::BCHR_MUTEKI);
-    // At most two sparks a target a tick, the second one faint. Only a spark counts: were every
-    // hit counted, a target under heavy fire would outrun the one a tick that the pool takes off
-    // and never spark again.
+    // At most two sparks a target a tick, the second one faint. Only a spark made counts (none
+    // when the effect pool is full): were every hit counted, a target under heavy fire would
+    // outrun the one a tick that the pool takes off and never spark again.
     if (t->m_nEfcCount < 2) {
         CBChrWork* spark = BattleLib::CreateFireExpl(std::trunc((m_nXPos + t->m_nXPos) / 2),
                                                      std::trunc((m_nYPos + t->m_nYPos) / 2), !muteki);
-        if (spark && t->m_nEfcCount > 0) spark->m_nAlpha = 50;
-        t->m_nEfcCount++;
+        if (spark) {
+            if (t->m_nEfcCount > 0) spark->m_nAlpha = 50;
+            t->m_nEfcCount++;
+        }
     }
     if (!muteki) {
         t->m_nHP -= m_nStr;
