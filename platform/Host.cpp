@@ -35,4 +35,19 @@ int Host::Finish() {
     return 0;
 }
 
+void Host::UseFolder(const HostOptions& o, const std::string& folder) {
+    files_ = std::make_unique<FileStorage>(folder);
+    files_->failOpen = o.failStorageOpen;
+    files_->failFlush = o.failStorageFlush;
+    files_->failWrite = o.failStorageWrite;
+    platform_.storage = files_.get();
+}
+
+bool Host::FolderFree() const {
+    if (!files_ || !files_->InUse()) return true;
+    std::fprintf(stderr, "lumora: the data folder %s is in use by another game; close that one first\n",
+                 files_->Folder().c_str());
+    return false;
+}
+
 }  // namespace pf

@@ -3,6 +3,7 @@
 // delivers events between ticks, presents the frame and feeds the audio device.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/Platform.h"
@@ -49,9 +50,15 @@ protected:
     // The exit status once the loop ends: 1 after System::Fail (its message
     // goes to stderr), else 0. Traces "exit" when the game asked to leave.
     int Finish();
+    // Keeps the records in files under `folder`, with the options' injected failures.
+    void UseFolder(const HostOptions& options, const std::string& folder);
+    // False, with a message on stderr, when another game held the data folder as it was opened:
+    // this one does not start, so it neither writes the folder nor offers a game it cannot save.
+    bool FolderFree() const;
 
     Platform platform_;
     Rect view_;
+    std::unique_ptr<FileStorage> files_;  // null while the records are kept elsewhere
 };
 
 }  // namespace pf

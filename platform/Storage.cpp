@@ -211,14 +211,25 @@ FileStorage::~FileStorage() {
 }
 
 void FileStorage::LockFolder() {
-#ifndef __EMSCRIPTEN__
-    if (lockFd_ >= 0) return;
-    lockFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lockFd_ < 0) return;  // not there yet: the first write comes back here
-    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) RemoveLeftovers();
-    // Another game may hold its exclusive lock for the moment it takes to clean up.
-    for (int tries = 0; tries < 100 && ::flock(lockFd_, LOCK_SH | LOCK_NB) != 0; ++tries) ::usleep(1000);
+    if (lockFd_ >= 0 || inUse_) return;
+    std::error_code ec;
+    fs::create_directories(folder_, ec);  // when it cannot be made, the open fails and so does every write
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+#ifndef __EMSCRIPTEN__  // a page's file system is in its own memory: no other program can share it
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        inUse_ = errno == EWOULDBLOCK;
+        ::close(fd);
+        return;
+    }
 #endif
+    lockFd_ = fd;
+    RemoveLeftovers();
+}
+
+bool FileStorage::HoldsFolder() {
+    LockFolder();
+    return lockFd_ >= 0;
 }
 
 std::string FileStorage::DefaultFolder() {
@@ -228,7 +239,7 @@ std::string FileStorage::DefaultFolder() {
 }
 
 // A write that was killed halfway leaves its temporary file; the record itself is whole.
-// Called with the folder's exclusive lock held: no game is running on it, whatever the ids say.
+// Called with the folder's lock just taken: no other game is running on it, whatever the ids say.
 void FileStorage::RemoveLeftovers() {
     std::error_code ec;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
@@ -297,7 +308,7 @@ bool FileStorage::Read(const std::string& name, Fields& out, bool& exists) {
 }
 
 bool FileStorage::Keep(const std::string& name) {
-    if (RefuseWrite() || !IsValidRecordName(name)) return false;
+    if (!HoldsFolder() || RefuseWrite() || !IsValidRecordName(name)) return false;
     const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
     const fs::path kept = fs::path(folder_) / KeptFile(name);
     // A rename moves the file whole and at once; an interrupted keep leaves it where it was.
@@ -307,10 +318,9 @@ bool FileStorage::Keep(const std::string& name) {
 }
 
 bool FileStorage::Write(const std::string& name, const Fields& fields) {
-    if (!IsValidRecordName(name) || (unreadable_.count(name) && !Keep(name)) || RefuseWrite()) return false;
+    if (!IsValidRecordName(name) || !HoldsFolder() || (unreadable_.count(name) && !Keep(name)) || RefuseWrite())
+        return false;
     std::error_code ec;
-    fs::create_directories(folder_, ec);
-    LockFolder();
     const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
     const fs::path tmp = fs::path(folder_) / (name + kTempMark + std::to_string(::getpid()));
     const std::string text = EncodeFields(fields);

@@ -78,14 +78,16 @@ public:
 };
 
 // A file per record under a folder ("NAME.rec"); writes go to a temporary file renamed over the
-// old one. Record files are outside input: only a regular file of at most kMaxRecordBytes is read,
+// old one. One game writes a folder at a time: the store holds the folder's lock from its opening
+// on, and a store that could not have it (InUse) writes nothing. Record files are outside input: only a regular file of at most kMaxRecordBytes is read,
 // anything else reads as absent with a line on the debug console. A file that cannot be read
 // as a record is kept whole as "NAME.rec.unreadable" before the first write over it.
 class FileStorage : public StorageBackend, public InjectedFailures {
 public:
     static constexpr long kMaxRecordBytes = 1024 * 1024;
     // A folder path that names something other than a folder (and so cannot become one)
-    // cannot be opened: reads fail as a platform error.
+    // cannot be opened: reads fail as a platform error. A folder not there yet is made, so that
+    // it is locked before anything in it is read.
     explicit FileStorage(std::string folder);
     ~FileStorage() override;
     FileStorage(const FileStorage&) = delete;
@@ -94,19 +96,25 @@ public:
     bool Write(const std::string& name, const Fields& fields) override;
     bool Keep(const std::string& name) override;
     const std::string& Folder() const { return folder_; }
+    // True when another game held the folder as this store opened it: its writes and keeps fail.
+    bool InUse() const { return inUse_; }
     // The default folder: $XDG_DATA_HOME/lumora-tovari or ~/.local/share/lumora-tovari.
     static std::string DefaultFolder();
     // The file name that Keep gives a record's file.
     static std::string KeptFile(const std::string& name) { return name + ".rec.unreadable"; }
 
 private:
-    // Every running game holds a shared lock on the folder. Whoever gets it exclusively
-    // knows that no game is writing, so the temporary files it finds are leftovers of
-    // interrupted writes: it removes them, then keeps a shared lock like the others.
+    // A running game holds the folder's lock, exclusive, for as long as it runs. Whoever gets it
+    // knows that no other game is writing, so the temporary files it finds are leftovers of
+    // interrupted writes: it removes them. A folder that could not be made is tried again at
+    // the next write; one held by another game is not.
     void LockFolder();
+    // Takes the lock when it can; true when it is held, the one case a write may touch the folder.
+    bool HoldsFolder();
     void RemoveLeftovers();
     std::string folder_;
     int lockFd_ = -1;
+    bool inUse_ = false;
     // Records whose file did not read as a record: kept whole before the first write over them.
     std::set<std::string> unreadable_;
 };

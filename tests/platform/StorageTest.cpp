@@ -55,6 +55,7 @@ TEST(FieldsCodec, AFlawElsewhereLeavesTheOtherFieldsReadable) {
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -306,24 +307,60 @@ TEST(FileStorage, OpeningTheFolderRemovesWhatInterruptedWritesLeft) {
     fs::remove_all(folder);
 }
 
-// A game running on the folder holds it: another one opening it meanwhile leaves the temporary
-// files alone (they may be the running game's writes); once no game runs, the next one cleans up.
-TEST(FileStorage, TemporaryFilesAreLeftAloneWhileAnotherGameRunsOnTheFolder) {
-    fs::path folder = TempFolder("locked");
-    fs::create_directories(folder);
-    const fs::path temp = folder / "rec.rec.tmp1";
-    {
-        pf::FileStorage running(folder.string());
-        std::ofstream(temp) << "being written";
-        pf::FileStorage second(folder.string());
-        EXPECT_TRUE(fs::exists(temp));
-        EXPECT_TRUE(second.Write("rec", {{"savedata", "from the second"}}));
-        pf::FileStorage third(folder.string());
-        EXPECT_TRUE(fs::exists(temp));
+namespace {
+
+// The names and texts of the regular files in a folder.
+std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
-    pf::FileStorage next(folder.string());
-    EXPECT_FALSE(fs::exists(temp));
-    fs::remove_all(folder);
+    return files;
+}
+
+}  // namespace
+
+// One game writes a folder at a time. While one store holds it (from a folder already there or
+// one that its opening made), a second one is told the folder is in use and touches nothing in
+// it: no write, no keep, not the running game's temporary file. Once no game runs on the folder,
+// the next store has it and removes that file as a leftover.
+TEST(FileStorage, AFolderInUseIsLeftToTheGameThatHoldsIt) {
+    const fs::path base = TempFolder("in-use");
+    for (const fs::path& folder : {base / "there", base / "not-yet" / "records"}) {
+        if (folder.filename() == "there") fs::create_directories(folder);
+        const fs::path temp = folder / "rec.rec.tmp1";
+        {
+            pf::FileStorage running(folder.string());
+            EXPECT_FALSE(running.InUse()) << folder;
+            ASSERT_TRUE(running.Write("rec", {{"savedata", "first"}})) << folder;
+            std::ofstream(folder / "damaged.rec") << "not a record";
+            std::ofstream(temp) << "being written";
+            const auto before = FolderFiles(folder);
+
+            pf::FileStorage second(folder.string());
+            EXPECT_TRUE(second.InUse()) << folder;
+            pf::Fields fields;
+            bool exists = false;
+            ASSERT_TRUE(second.Read("damaged", fields, exists));
+            EXPECT_FALSE(second.Write("rec", {{"savedata", "second"}})) << folder;
+            EXPECT_FALSE(second.Write("damaged", {{"savedata", "second"}})) << folder;
+            EXPECT_FALSE(second.Write("new", {{"savedata", "second"}})) << folder;
+            EXPECT_FALSE(second.Keep("rec")) << folder;
+            EXPECT_EQ(FolderFiles(folder), before) << folder;
+
+            EXPECT_TRUE(running.Write("rec", {{"savedata", "first again"}})) << folder;
+            EXPECT_TRUE(fs::exists(temp)) << folder;
+        }
+        pf::FileStorage next(folder.string());
+        EXPECT_FALSE(next.InUse()) << folder;
+        EXPECT_FALSE(fs::exists(temp)) << folder;
+        pf::Fields back;
+        bool exists = false;
+        ASSERT_TRUE(next.Read("rec", back, exists));
+        EXPECT_EQ(back["savedata"], "first again") << folder;
+    }
+    fs::remove_all(base);
 }
 
 namespace {

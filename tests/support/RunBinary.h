@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 struct BinaryRun {
     int status = -1;
     std::string out, err;
@@ -11,3 +13,32 @@ struct BinaryRun {
 // `env` entries ("NAME=value", or "NAME" to remove it) change the child's environment.
 BinaryRun RunLumora(const std::vector<std::string>& args, const std::string& folder,
                     const std::vector<std::string>& env = {});
+
+// A run of the binary that goes on beside the test, as a second program would: its standard
+// output (the trace, with `--trace -`) is read line by line as it comes, its standard error
+// goes to FOLDER/.stderr-PID. A run still going at the end is killed.
+class LumoraProcess {
+public:
+    LumoraProcess(const std::vector<std::string>& args, const std::string& folder,
+                  const std::vector<std::string>& env = {});
+    ~LumoraProcess();
+    LumoraProcess(const LumoraProcess&) = delete;
+    LumoraProcess& operator=(const LumoraProcess&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+    // The next line of standard output, without its line end; false once the output has ended.
+    bool ReadLine(std::string& line);
+    // Reads lines until one holds `text` (true) or the output ends (false); every line read
+    // is appended to `out`.
+    bool ReadUntil(const std::string& text, std::string& out);
+    // Freezes the run where it is (SIGSTOP), and lets it go on (SIGCONT).
+    void Pause();
+    void Resume();
+    // Reads the rest of the output into `out`, then waits: the exit status, -1 when killed.
+    int Finish(std::string& out);
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string pending_;
+};

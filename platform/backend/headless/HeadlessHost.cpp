@@ -29,12 +29,7 @@ HeadlessHost::HeadlessHost(const HostOptions& options) : input_(platform_) {
         memory_.failWrite = options.failStorageWrite;
         platform_.storage = &memory_;
     } else {
-        auto files = std::make_unique<FileStorage>(options.dataDir);
-        files->failOpen = options.failStorageOpen;
-        files->failFlush = options.failStorageFlush;
-        files->failWrite = options.failStorageWrite;
-        platform_.storage = files.get();
-        fileStorage_ = std::move(files);
+        UseFolder(options, options.dataDir);
     }
     browser_ = std::make_unique<Browser>(opened_);
     platform_.browser = browser_.get();
@@ -52,6 +47,7 @@ void HeadlessHost::Start(const std::function<void()>& start) {
 }
 
 int HeadlessHost::Run(const std::function<void()>& start) {
+    if (!FolderFree()) return 1;
     Start(start);
     for (const ScriptEvent& ev : script) Inject(ev);
     if (stopWhen) {

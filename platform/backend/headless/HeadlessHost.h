@@ -36,7 +36,8 @@ public:
     std::vector<Shot> shots;
 
     // Run() = Start(start), queue the script, then Step(frames); 1 when a shot
-    // could not be written or the game failed.
+    // could not be written or the game failed. A data folder that another game
+    // holds starts nothing: 1 at once (Host::FolderFree).
     int Run(const std::function<void()>& start) override;
 
     // For tests: install the platform and start the game, then run ticks one by one.
@@ -66,7 +67,6 @@ private:
     void Schedule(const ScriptEvent& ev, bool followUp);
     class Browser;
     MemoryStorage memory_;
-    std::unique_ptr<StorageBackend> fileStorage_;
     std::unique_ptr<BrowserBackend> browser_;
     RecordingWebView webView_;
     std::vector<std::string> opened_;

@@ -54,12 +54,7 @@ void AudioCallback(void* user, Uint8* stream, int len) {
 SdlHost::SdlHost(const HostOptions& options) : options_(options), input_(platform_) {
     Configure(options, LocaleLanguage(), uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     phone_ = options.mode != Mode::Web;
-    auto files = std::make_unique<FileStorage>(options.dataDir.empty() ? FileStorage::DefaultFolder() : options.dataDir);
-    files->failOpen = options.failStorageOpen;
-    files->failFlush = options.failStorageFlush;
-    files->failWrite = options.failStorageWrite;
-    platform_.storage = files.get();
-    storage_ = std::move(files);
+    UseFolder(options, options.dataDir.empty() ? FileStorage::DefaultFolder() : options.dataDir);
     browser_ = std::make_unique<XdgOpenBrowser>();
     platform_.browser = browser_.get();
     webView_ = std::make_unique<RecordingWebView>();
@@ -122,6 +117,7 @@ void SdlHost::OpenAudio() {
 }
 
 int SdlHost::Run(const std::function<void()>& start) {
+    if (!FolderFree()) return 1;  // before any window: nothing of this game shows
     if (std::string why = OpenWindow(); !why.empty()) {
         std::fprintf(stderr, "lumora: no display to open a window on (%s); run with --headless to play without one\n",
                      why.c_str());

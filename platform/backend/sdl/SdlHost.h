@@ -24,7 +24,7 @@ public:
     ~SdlHost() override;
     long frames = -1;  // ticks to run; -1: until the game exits or the window closes
 
-    // Exit status 1 with a one-line message when there is no display.
+    // Exit status 1 with a one-line message when there is no display or the data folder is in use.
     int Run(const std::function<void()>& start) override;
 
 private:
@@ -37,7 +37,6 @@ private:
     bool ToStage(double windowX, double windowY, double& x, double& y) const;
 
     HostOptions options_;
-    std::unique_ptr<StorageBackend> storage_;
     std::unique_ptr<BrowserBackend> browser_;
     std::unique_ptr<WebView> webView_;
     InputDelivery input_;
