@@ -1,5 +1,6 @@
 // The page shell: the settings the program reads from `Module`, the letterbox
-// layout of the stage canvas, and the page's loading and error messages.
+// layout of the stage canvas, the page's loading and error messages, and the
+// program's loading, one tab at a time.
 "use strict";
 (function () {
   var canvas = document.getElementById("stage");
@@ -44,4 +45,27 @@
     onAbort: function () { say("The game stopped on an error. Reload the page to try again."); },
     lumoraEnded: function () { say("The game has ended. Reload the page to play again."); },
   };
+
+  // One tab of the site runs the game at a time: two would each save over the other's
+  // progress in the site's one localStorage. The program loads only once this page holds
+  // the site's lock, and the page holds it until it goes; a page that finds it taken says
+  // so and waits for it (a page being reloaded may still hold it for a moment).
+  function load() {
+    var script = document.createElement("script");
+    script.src = "lumora_web.js";
+    document.body.appendChild(script);
+    return new Promise(function () {});
+  }
+  if (!navigator.locks) {
+    load(); // no Web Locks in this browser (or a page not served securely): tabs are not kept apart
+    return;
+  }
+  navigator.locks.request("lumora-tovari", { ifAvailable: true }, function (lock) {
+    if (lock) return load();
+    say("The game is open in another tab or window of this browser. It starts here once that one is closed.");
+    navigator.locks.request("lumora-tovari", function () {
+      say("Loading…");
+      return load();
+    });
+  });
 })();

@@ -544,6 +544,45 @@ test("a damaged main record beside a good backup survives a refused write at any
   }
 });
 
+// Two tabs of the site on one browser profile: the second says the game is open in the other,
+// loads no program and so writes nothing; the first goes on saving its progress. Once the
+// first is closed the second starts, with the progress the first stored.
+test("a second tab of the site waits for the first and writes nothing meanwhile", async () => {
+  const items = { [USER]: `lumora-record 1\nsavedata\t${encodeSave(progress(900000))}\n` };
+  await withStoredItems(items, async (first, firstLines) => {
+    assert.equal(await first.evaluate(() => Module._lumora_web_debug_save()), 1);
+    const storage = () => first.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+    const stored = await storage();
+
+    const second = await first.context().newPage();
+    const secondLines = [];
+    const requested = [];
+    collectTrace(second, secondLines);
+    second.on("request", (r) => requested.push(new URL(r.url()).pathname));
+    await second.goto(`${base}/?debug&seed=1`);
+    await second.waitForFunction(() => /open in another tab/.test(document.getElementById("status").textContent));
+    assert.ok(!requested.includes("/lumora_web.js"), `the second tab loaded the program: ${requested}`);
+    assert.equal(await second.evaluate(() => typeof Module._lumora_web_debug_save), "undefined");
+    assert.deepEqual(secondLines, [], "the second tab ran the game");
+    assert.deepEqual(await storage(), stored, "the second tab wrote");
+
+    // The first tab saves on: every save lands. (A tab behind another draws no frames, and its
+    // trace is printed by frame.)
+    await first.bringToFront();
+    const from = firstLines.length;
+    assert.equal(await first.evaluate(() => Module._lumora_web_debug_save()), 1);
+    await lineIn(firstLines, / store _pivanu_mivvelad2_0_ ok$/, { from });
+    assert.equal(await storedGold(first, USER), 900000);
+
+    await first.close();
+    await second.bringToFront();
+    await lineIn(secondLines, /^\d+ scene 1000$/, { ms: 15000 });
+    assert.equal(await second.evaluate(() => document.getElementById("status").hidden), true);
+    assert.equal(await second.evaluate(() => Module._lumora_web_debug_save()), 1);
+    assert.equal(await storedGold(second, USER), 900000);
+  });
+});
+
 // Plays the game's sound on a page of its own: a click on the title's start button is the
 // gesture that starts it, the sounds and music that follow are what it hears. `noWorklet`
 // takes the context's AudioWorklet away, as a browser without one has it. Gives the path
