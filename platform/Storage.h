@@ -79,8 +79,9 @@ public:
 
 // A file per record under a folder ("NAME.rec"); writes go to a temporary file renamed over the
 // old one. One game writes a folder at a time: the store holds the folder's lock from its opening
-// on, and a store that could not have it (InUse) writes nothing. Record files are outside input: only a regular file of at most kMaxRecordBytes is read,
-// anything else reads as absent with a line on the debug console. A file that cannot be read
+// on, and a store that could not have it (InUse) writes nothing. Record files are outside input:
+// only a regular file of at most kMaxRecordBytes is read, anything else reads as absent with a
+// line on the debug console. A file that cannot be read
 // as a record is kept whole as "NAME.rec.unreadable" before the first write over it.
 class FileStorage : public StorageBackend, public InjectedFailures {
 public:

@@ -1,7 +1,8 @@
 // End-to-end test of the web page build in headless Chromium: the page loads
 // without console errors, ticks run at 24 a second, keys and clicks reach the
 // game through the host, the stage is letterboxed, records go to localStorage
-// (and a refused write is a failed flush; a flawed or damaged record loses no progress), the first load stays within
+// (and a refused write is a failed flush; a flawed or damaged record loses no progress; a second tab of the site
+// waits for the first and writes nothing meanwhile), the first load stays within
 // the page weight, the game's sound plays through an AudioWorklet (and through
 // the script processor where there is none), and a new player plays the tutorial
 // by clicks and keys and leaves it with its flag stored. Run with `make test-web` (it builds the page first).
