@@ -27,7 +27,9 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
-test: test-default test-asan test-web
+# All three trees, each to its end, then a verdict a tree; fails when any part failed.
+test:
+	@MAKE="$(MAKE)" scripts/run-tests.sh
 
 bench: build
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
@@ -39,7 +41,7 @@ clean:
 # on first use, so the desktop targets above stay quick.
 WEB_PORT ?= 8080
 
-.PHONY: web web-serve test-web
+.PHONY: web web-serve test-web bench-web
 
 web:
 	@scripts/install-web-deps.sh
@@ -51,7 +53,13 @@ web-serve: web
 
 test-web: web
 	@scripts/install-web-deps.sh --test
-	node --test tests/web/page.test.mjs
+	node --test --test-reporter=spec tests/web/page.test.mjs
+
+# The page's game time a tick against its goal, in headless Chromium. A figure of how busy the
+# machine is as much as of the page, so it is printed here and held by no test.
+bench-web: web
+	@scripts/install-web-deps.sh --test
+	node bench/bench_web_tick.mjs
 
 # Fuzzing: every reader of outside input under libFuzzer with the address and undefined-behaviour
 # sanitizers (Debian's clang, installed when missing), each for FUZZ_SECONDS. New inputs are kept

@@ -68,6 +68,7 @@ void HeadlessHost::Step(long ticks) {
 void HeadlessHost::RunTick() {
     const long t = platform_.tick + 1;
     platform_.trace.SetTick(t);
+    input_.BeforeTick();
     while (!pending_.empty() && pending_.begin()->first.first <= t && !platform_.system.exitRequested) {
         ScriptEvent ev = pending_.begin()->second;
         pending_.erase(pending_.begin());

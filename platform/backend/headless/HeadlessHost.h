@@ -7,8 +7,9 @@
 // tick sees its effect. A tap at T moves the pointer and presses before tick T
 // and releases (with the click) before tick T + 1, so the press lasts one tick
 // and the release finds the pointer sampled where the tap was. A press of a key
-// at T is key down before tick T and key up before tick T + 1. In the phone
-// modes pointer events carry touch = true.
+// at T is key down before tick T and key up before tick T + 1. A `down` and
+// an `up` of the same tick make a tap too: the release waits for the next
+// tick (InputDelivery). In the phone modes pointer events carry touch = true.
 #include <map>
 #include <memory>
 #include <string>

@@ -161,6 +161,7 @@ int SdlHost::Run(const std::function<void()>& start) {
 
 void SdlHost::RunTick() {
     platform_.trace.SetTick(platform_.tick);
+    input_.BeforeTick();
     if (platform_.events.onTick) platform_.events.onTick(platform_.pointerX, platform_.pointerY);
     ++platform_.tick;
     platform_.trace.SetTick(platform_.tick);  // events until the next tick belong to it

@@ -234,6 +234,7 @@ double WebHost::TickMs(long tick) const {
 void WebHost::RunTick() {
     Platform& p = platform_;
     p.trace.SetTick(p.tick + 1);
+    input_.BeforeTick();
     if (p.events.onTick) p.events.onTick(p.pointerX, p.pointerY);
     // While no audio device plays (before the first gesture, or suspended by
     // the browser) the mixer keeps time with the ticks, so sound positions

@@ -84,6 +84,49 @@ TEST(HeadlessHost, ScriptEventsComeInTickOrderAndReleasesFirst) {
                                 "3 up 10 10", "3 click 10 10", "3 move 50 50", "3 down 50 50", "3 tick 50 50"}));
 }
 
+// A release that comes before any tick since its press waits for the next tick, as a tap's
+// does, so that a tick samples the pointer at the press; whatever came after it waits with it.
+TEST(HeadlessHost, AReleaseInItsPressesTickWaitsForTheNextTick) {
+    struct Case {
+        const char* what;
+        const char* script;
+        Lines log;
+    };
+    const Case cases[] = {
+        {"down and up in one tick, as a tap", "1 down 10 10\n1 up 10 10",
+         {"1 move 10 10", "1 down 10 10", "1 tick 10 10", "2 up 10 10", "2 click 10 10", "2 tick 10 10",
+          "3 tick 10 10"}},
+        {"what follows the release keeps its order", "1 down 10 10\n1 up 10 10\n1 move 50 50\n1 key down Enter",
+         {"1 move 10 10", "1 down 10 10", "1 tick 10 10", "2 up 10 10", "2 click 10 10", "2 move 50 50",
+          "2 key-down 13", "2 tick 50 50", "3 tick 50 50"}},
+        {"two clicks in one tick make two ticks of clicks and a double click",
+         "1 down 10 10\n1 up 10 10\n1 down 10 10\n1 up 10 10",
+         {"1 move 10 10", "1 down 10 10", "1 tick 10 10", "2 up 10 10", "2 click 10 10", "2 down 10 10",
+          "2 tick 10 10", "3 up 10 10", "3 click 10 10", "3 double-click 10 10", "3 tick 10 10"}},
+        {"the next tick's events come after the held release", "1 down 10 10\n1 up 10 10\n2 tap 50 50",
+         {"1 move 10 10", "1 down 10 10", "1 tick 10 10", "2 up 10 10", "2 click 10 10", "2 move 50 50",
+          "2 down 50 50", "2 tick 50 50", "3 up 50 50", "3 click 50 50", "3 tick 50 50"}},
+        {"a release a tick after its press is not held", "1 down 10 10\n2 up 20 20",
+         {"1 move 10 10", "1 down 10 10", "1 tick 10 10", "2 move 20 20", "2 up 20 20", "2 click 20 20",
+          "2 tick 20 20", "3 tick 20 20"}},
+        {"a release without a press in its tick is not held", "1 up 10 10\n1 move 20 20",
+         {"1 move 10 10", "1 up 10 10", "1 click 10 10", "1 move 20 20", "1 tick 20 20", "2 tick 20 20",
+          "3 tick 20 20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf::HeadlessHost host;
+        EventLog log(host);
+        host.Start([&] { log.Subscribe(); });
+        std::vector<pf::ScriptEvent> script;
+        pf::ScriptError error;
+        ASSERT_TRUE(pf::ParseInputScript(c.script, "s", script, error)) << error.message;
+        for (const auto& ev : script) host.Inject(ev);
+        host.Step(3);
+        EXPECT_EQ(log.lines, c.log);
+    }
+}
+
 TEST(HeadlessHost, TwoQuickClicksInOnePlaceMakeADoubleClick) {
     pf::HeadlessHost host;
     EventLog log(host);
