@@ -10,7 +10,7 @@ const char* const kUsage =
     "usage: lumora [options]\n"
     "  --headless            run without a window or sound device, as fast as it can\n"
     "  --frames N            run N ticks (24 a second, up to 1000000), then exit\n"
-    "  --input SCRIPT        headless: deliver the input events of SCRIPT\n"
+    "  --input SCRIPT        headless: deliver the input events of SCRIPT ('-': standard input)\n"
     "  --shot TICK:FILE.png  headless: write the frame after TICK as a PNG (repeatable)\n"
     "  --trace FILE          write the trace to FILE ('-': standard output)\n"
     "  --data DIR            keep the stored records in DIR\n"

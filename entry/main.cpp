@@ -34,13 +34,14 @@ lumora::PlayStart PlayOf(const lumora::Options& o) { return {o.playStage, o.play
 int RunHeadless(const lumora::Options& o, std::FILE* trace) {
     pf::HeadlessHost host(o.host);
     if (!o.inputFile.empty()) {
+        const std::string name = o.inputFile == pf::kStandardInput ? "(standard input)" : o.inputFile;
         std::string text, why;
         if (!pf::ReadInputScriptFile(o.inputFile, text, why)) {
-            std::fprintf(stderr, "lumora: cannot read input script %s: %s\n", o.inputFile.c_str(), why.c_str());
+            std::fprintf(stderr, "lumora: cannot read input script %s: %s\n", name.c_str(), why.c_str());
             return kBadInput;
         }
         pf::ScriptError error;
-        if (!pf::ParseInputScript(text, o.inputFile, host.script, error)) {
+        if (!pf::ParseInputScript(text, name, host.script, error)) {
             std::fprintf(stderr, "%s\n", error.ToString().c_str());
             return kBadInput;
         }
