@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
+#include <fcntl.h>
 #include <stb_image.h>
 #include <sys/stat.h>
-#include <thread>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "support/RunBinary.h"

@@ -1,5 +1,7 @@
 #include "support/RunBinary.h"
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
