@@ -13,5 +13,5 @@ extern "C" int lumora_run_window(const lumora::Options* o, std::FILE* trace) {
     host.frames = o->frames;
     host.platform().trace.SetOutput(trace);
     host.platform().trace.keep = false;
-    return host.Run([&] { lumora::EntryScript(o->host.mode, lumora::PlayStart{o->playStage, o->playHard}); });
+    return host.Run([&] { lumora::EntryScript(o->host.mode, o->play); });
 }

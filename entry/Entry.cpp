@@ -1,9 +1,11 @@
 #include "entry/Entry.h"
 
+#include <charconv>
 #include <memory>
 
 #include "AdView_Mobile/CAdView.h"
 #include "Def.h"
+#include "DefLib.h"
 #include "GAME.h"
 #include "GameLib.h"
 #include "Main.h"
@@ -89,6 +91,13 @@ void StartPlayWhenLoaded() {
     if (g_entry.play.stage < 0 || g_entry.main->GetMode() != Main::MODE_SCENA) return;
     const PlayStart play = g_entry.play;
     g_entry.play = PlayStart();
+    if (DefLib::IsSaveLoadError()) {
+        const std::string why = "cannot start the stage to play: the stored records cannot be opened";
+        pf::System& system = pf::Get().system;
+        if (system.canExit) system.Fail(why);
+        else system.DebugLine("lumora: " + why);  // the page stays at the title's question
+        return;
+    }
     StartPlay(*g_entry.main, play);
     g_entry.playStartCount = g_entry.main->m_Scena ? g_entry.main->m_Scena->GetStartCount() : -1;
 }
@@ -144,6 +153,19 @@ void SubscribeCreditBanner(pf::Events& events) {
 }
 
 }  // namespace
+
+bool ParsePlayStart(std::string_view text, PlayStart& out) {
+    const size_t colon = text.find(':');
+    const std::string_view stage = text.substr(0, colon);
+    const std::string_view difficulty = colon == std::string_view::npos ? "normal" : text.substr(colon + 1);
+    int n = -1;
+    const auto [end, ec] = std::from_chars(stage.data(), stage.data() + stage.size(), n);
+    if (stage.empty() || ec != std::errc() || end != stage.data() + stage.size() || n < 0 || n > GAME::TUTORIAL_STAGE ||
+        (difficulty != "normal" && difficulty != "hard"))
+        return false;
+    out = {n, difficulty == "hard"};
+    return true;
+}
 
 void EntryScript(pf::Mode mode, PlayStart play) {
     ResetEntry();

@@ -2,6 +2,8 @@
 // The game's entry script: sets the build mode, subscribes to the platform's
 // events in the game's start-up order, creates the advert view and Main, and
 // calls Init. Hosts call it once, after installing their platform.
+#include <string_view>
+
 #include "platform/Display.h"
 #include "platform/Host.h"
 
@@ -16,6 +18,12 @@ struct PlayStart {
     bool hard = false;
 };
 
+// Reads "STAGE", "STAGE:normal" or "STAGE:hard" (the command line's --play, a debug page's play=);
+// false, with `out` left alone, for anything else.
+bool ParsePlayStart(std::string_view text, PlayStart& out);
+
+// A run to start is refused when the stored records cannot be opened: the title's question about
+// it would stay open over the stage. Where the application can leave, it fails with a message.
 void EntryScript(pf::Mode mode, PlayStart play = {});
 
 // The system object the entry script made; null before it ran and after ResetEntry.

@@ -10,7 +10,7 @@ const char* const kUsage =
     "usage: lumora [options]\n"
     "  --headless            run without a window or sound device, as fast as it can\n"
     "  --frames N            run N ticks (24 a second, up to 1000000), then exit\n"
-    "  --input SCRIPT        headless: deliver the input events of SCRIPT\n"
+    "  --input SCRIPT        headless: deliver the input events of SCRIPT ('-': standard input)\n"
     "  --shot TICK:FILE.png  headless: write the frame after TICK as a PNG (repeatable)\n"
     "  --trace FILE          write the trace to FILE ('-': standard output)\n"
     "  --data DIR            keep the stored records in DIR\n"
@@ -107,14 +107,7 @@ std::string ApplyDevice(const std::string& v, Options& o) {
 }
 
 std::string ApplyPlay(const std::string& v, Options& o) {
-    const size_t colon = v.find(':');
-    const std::string stage = v.substr(0, colon), difficulty = colon == std::string::npos ? "" : v.substr(colon + 1);
-    int n = -1;
-    if (!ParseNumber(stage, n) || n < 0 || n > 12 || (colon != std::string::npos && difficulty != "hard" &&
-                                                        difficulty != "normal"))
-        return "needs a stage from 0 to 12, optionally followed by :hard or :normal";
-    o.playStage = n;
-    o.playHard = difficulty == "hard";
+    if (!ParsePlayStart(v, o.play)) return "needs a stage from 0 to 12, optionally followed by :hard or :normal";
     return "";
 }
 
@@ -155,6 +148,8 @@ const std::vector<Valued>& ValuedOptions() {
 std::string CheckCombination(const Options& o) {
     if (!o.headless && !o.inputFile.empty()) return "--input works only with --headless";
     if (!o.headless && !o.shots.empty()) return "--shot works only with --headless";
+    // The title would ask about the records that failed to load, and the stage would run under the question.
+    if (o.play.stage >= 0 && o.host.failStorageOpen) return "--play cannot start a stage with --fail-storage open";
     if (o.host.mode == pf::Mode::Web && o.host.deviceWidth > 0)
         return "--device applies to the phone modes (--mode android or --mode iphone)";
     for (const auto& shot : o.shots)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "entry/Entry.h"
 #include "platform/Host.h"
 #include "platform/backend/headless/HeadlessHost.h"
 
@@ -16,8 +17,7 @@ struct Options {
     std::string inputFile;
     std::vector<pf::HeadlessHost::Shot> shots;
     std::string traceFile;  // "-": standard output
-    int playStage = -1;     // --play: the stage to start once loaded, -1: the title as usual
-    bool playHard = false;
+    PlayStart play;         // --play: the stage to start once loaded; none: the title as usual
 };
 
 // Parses argv[1..]; false with a message that names the bad option and says why.

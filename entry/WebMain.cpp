@@ -21,8 +21,8 @@ int main() {
     const pf::PageOptions options = pf::PageOptions::Parse(query);
     // The host outlives main: the browser keeps calling it after main returns.
     static pf::WebHost host(options);
-    // Only a debug page (the browser check) starts a run at once.
+    // Only a debug page (the browser check) starts a run at once; a malformed one starts none.
     lumora::PlayStart play;
-    if (options.debug) play = {options.playStage, options.playHard};
+    if (options.debug) lumora::ParsePlayStart(options.play, play);
     return host.Run([play] { lumora::EntryScript(pf::Mode::Web, play); });
 }

@@ -29,18 +29,17 @@ long DefaultFrames(const lumora::Options& o, const std::vector<pf::ScriptEvent>&
     return frames;
 }
 
-lumora::PlayStart PlayOf(const lumora::Options& o) { return {o.playStage, o.playHard}; }
-
 int RunHeadless(const lumora::Options& o, std::FILE* trace) {
     pf::HeadlessHost host(o.host);
     if (!o.inputFile.empty()) {
+        const std::string name = o.inputFile == pf::kStandardInput ? "(standard input)" : o.inputFile;
         std::string text, why;
         if (!pf::ReadInputScriptFile(o.inputFile, text, why)) {
-            std::fprintf(stderr, "lumora: cannot read input script %s: %s\n", o.inputFile.c_str(), why.c_str());
+            std::fprintf(stderr, "lumora: cannot read input script %s: %s\n", name.c_str(), why.c_str());
             return kBadInput;
         }
         pf::ScriptError error;
-        if (!pf::ParseInputScript(text, o.inputFile, host.script, error)) {
+        if (!pf::ParseInputScript(text, name, host.script, error)) {
             std::fprintf(stderr, "%s\n", error.ToString().c_str());
             return kBadInput;
         }
@@ -48,7 +47,7 @@ int RunHeadless(const lumora::Options& o, std::FILE* trace) {
     host.frames = o.frames >= 0 ? o.frames : DefaultFrames(o, host.script);
     // A --play run without --frames lasts until its script and shots are done and the run it
     // started is over or can go on only by input that no script line will give.
-    if (o.frames < 0 && o.playStage >= 0) {
+    if (o.frames < 0 && o.play.stage >= 0) {
         const long scripted = host.frames;
         host.frames = pf::kMaxTick;
         host.stopWhen = [&host, scripted] {
@@ -58,7 +57,7 @@ int RunHeadless(const lumora::Options& o, std::FILE* trace) {
     host.shots = o.shots;
     host.platform().trace.SetOutput(trace);
     host.platform().trace.keep = false;
-    return host.Run([&] { lumora::EntryScript(o.host.mode, PlayOf(o)); });
+    return host.Run([&] { lumora::EntryScript(o.host.mode, o.play); });
 }
 
 int RunDesktop(const lumora::Options& o, std::FILE* trace) {

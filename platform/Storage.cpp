@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/BoundedRead.h"
 #include "platform/Platform.h"
 
 namespace pf {
@@ -255,48 +256,29 @@ bool FileStorage::Read(const std::string& name, Fields& out, bool& exists) {
     out.clear();
     unreadable_.erase(name);
     const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        // A folder not made yet is one without records; a path through a file can never be a folder.
-        if (errno == ENOENT) return true;
-        if (errno != ELOOP) return false;  // the store itself cannot be reached
-        Unreadable(path, "a link that leads nowhere");
-        return true;
-    }
-    // Checked before opening, so that a FIFO or a device is never opened at all.
-    if (!S_ISREG(st.st_mode)) {
-        Unreadable(path, "not a regular file");
-        return true;
-    }
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
     std::string text;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);  // it may have been swapped meanwhile
-    if (ok && st.st_size <= kMaxRecordBytes) {
-        // Read at most one byte past the limit: a file growing meanwhile cannot make it read more.
-        text.resize(kMaxRecordBytes + 1);
-        size_t got = 0;
-        while (got < text.size()) {
-            ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) ok = false;
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
-        }
-        text.resize(got);
-    }
-    ::close(fd);
-    // A regular file that does not read as a record is as good as absent (the game falls back to
-    // its backup), but it may be all that is left of the player's progress: it is kept whole.
-    if (!ok) {
-        unreadable_.insert(name);
-        Unreadable(path, "it cannot be read");
-        return true;
-    }
-    if (text.size() > kMaxRecordBytes || st.st_size > kMaxRecordBytes) {
-        unreadable_.insert(name);
-        Unreadable(path, "larger than " + std::to_string(kMaxRecordBytes) + " bytes");
-        return true;
+    const BoundedRead read = ReadBounded(path.string(), kMaxRecordBytes, FileKinds::Regular, text);
+    switch (read.status) {
+        case BoundedRead::Status::Read: break;
+        case BoundedRead::Status::CannotOpen:
+            // A folder not made yet is one without records; a path through a file can never be a folder.
+            if (read.error == ENOENT) return true;
+            if (read.error != ELOOP) return false;  // the store itself cannot be reached
+            Unreadable(path, "a link that leads nowhere");
+            return true;
+        // A FIFO or a device is never opened at all.
+        case BoundedRead::Status::WrongKind: Unreadable(path, "not a regular file"); return true;
+        // A regular file that does not read as a record is as good as absent (the game falls back to
+        // its backup), but it may be all that is left of the player's progress: it is kept whole.
+        case BoundedRead::Status::Changed:
+        case BoundedRead::Status::ReadFailed:
+            unreadable_.insert(name);
+            Unreadable(path, "it cannot be read");
+            return true;
+        case BoundedRead::Status::TooLarge:
+            unreadable_.insert(name);
+            Unreadable(path, "larger than " + std::to_string(kMaxRecordBytes) + " bytes");
+            return true;
     }
     exists = DecodeFields(text, out);
     if (!exists) {

@@ -87,6 +87,8 @@ TEST(Options, BadOptionsSayWhatIsWrong) {
          "--play needs a stage from 0 to 12, optionally followed by :hard or :normal, not '3:easy'"},
         {{"--play", ":hard"},
          "--play needs a stage from 0 to 12, optionally followed by :hard or :normal, not ':hard'"},
+        {{"--headless", "--play", "0", "--fail-storage", "open"},
+         "--play cannot start a stage with --fail-storage open"},
         {{"--headless", "--frames", "48", "--shot", "49:a.png"},
          "--shot '49:a.png' comes after the last tick (--frames 48 runs ticks 1 to 48)"},
     };
@@ -116,7 +118,40 @@ TEST(Options, PlayTakesAStageAndADifficulty) {
         lumora::Options o;
         std::string error;
         ASSERT_TRUE(Parse(c.args, o, error)) << error;
-        EXPECT_EQ(o.playStage, c.stage);
-        EXPECT_EQ(o.playHard, c.hard);
+        EXPECT_EQ(o.play.stage, c.stage);
+        EXPECT_EQ(o.play.hard, c.hard);
+    }
+}
+
+// The one reader of a run to start, for the command line and the page alike; what it does not
+// read leaves the run as it was.
+TEST(PlayStart, ReadsAStageAndADifficultyOrNothing) {
+    struct Case {
+        const char* text;
+        bool read;
+        int stage;
+        bool hard;
+    };
+    const Case cases[] = {
+        // text          read   stage hard
+        {"0",            true,  0,    false},
+        {"11:hard",      true,  11,   true},
+        {"12:normal",    true,  12,   false},
+        {"",             false, 5,    true},
+        {"13",           false, 5,    true},
+        {"-1",           false, 5,    true},
+        {"10:",          false, 5,    true},
+        {"10:easy",      false, 5,    true},
+        {"10:HARD",      false, 5,    true},
+        {"x:hard",       false, 5,    true},
+        {":hard",        false, 5,    true},
+        {"1 0",          false, 5,    true},
+        {"1:hard:hard",  false, 5,    true},
+    };
+    for (const Case& c : cases) {
+        lumora::PlayStart play{5, true};
+        EXPECT_EQ(lumora::ParsePlayStart(c.text, play), c.read) << c.text;
+        EXPECT_EQ(play.stage, c.stage) << c.text;
+        EXPECT_EQ(play.hard, c.hard) << c.text;
     }
 }

@@ -148,6 +148,32 @@ TEST_P(PlayRun, WithoutFramesTheProgramEndsWhenTheRunWaitsForInput) {
     }
 }
 
+// Storage that cannot be opened would leave the title's question about it open over the stage:
+// the run is refused, from the command line where it says so, else once the load has failed.
+TEST_P(PlayRun, APlayOnStorageThatCannotBeOpenedIsRefused) {
+    const Build& b = GetParam();
+    std::ofstream(dir_ / "file") << "not a folder";
+    struct Case {
+        std::vector<std::string> storage;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--fail-storage", "open"}, 2,
+         "lumora: --play cannot start a stage with --fail-storage open (see lumora --help)\n"},
+        {{"--data", "file"}, 1, "lumora: cannot start the stage to play: the stored records cannot be opened\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--headless", "--mode", b.mode, "--play", "0", "--trace", "-"};
+        args.insert(args.end(), c.storage.begin(), c.storage.end());
+        BinaryRun run = RunLumora(args, dir_.string());
+        EXPECT_EQ(run.status, c.status) << c.storage[0];
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(TickOf(run.out, "scene 1003"), -1) << run.out;
+        EXPECT_EQ(TickOf(run.out, "stage 0"), -1) << run.out;
+    }
+}
+
 const Build kBuilds[] = {
     {"web", "100 press Esc", "150 tap 198 346", "Web"},
     {"android", "100 deactivate\n101 activate", "150 tap 131 446", "Android"},

@@ -174,7 +174,6 @@ TEST_F(StoredRecordRun, BadCommandLinesAndFullDisksFail) {
     std::ofstream(dir_ / "long") << "4294967295 press A\n";
     std::ofstream(dir_ / "wide") << std::string(1 << 20, '1') << " press A\n";
     std::ofstream(dir_ / "vast") << std::string(5 << 20, '#');
-    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -190,9 +189,8 @@ TEST_F(StoredRecordRun, BadCommandLinesAndFullDisksFail) {
         {{"--input", "long"},                     2, "long:1: '4294967295'" + range},
         {{"--input", "wide"},                     2, "wide:1: '" + std::string(60, '1') + "...'" + range},
         {{"--frames", "4294967295"},              2, "lumora: --frames needs a number of ticks from 0 to 1000000"},
-        // Nothing but a regular file of a bounded size is read, and nothing waits for a writer.
-        {{"--input", "/dev/zero"},                2, "lumora: cannot read input script /dev/zero: it is not a regular file"},
-        {{"--input", "fifo"},                     2, "lumora: cannot read input script fifo: it is not a regular file"},
+        // Nothing but a regular file or a pipe of a bounded size is read.
+        {{"--input", "/dev/zero"},                2, "lumora: cannot read input script /dev/zero: it is not a regular file or a pipe"},
         {{"--input", "vast"},                     2, "lumora: cannot read input script vast: it is larger than 4194304 bytes"},
         {{"--mode", "android", "--device", "8192x16", "--shot", "10:wide.png"},
                                                   2, "lumora: --device needs a side at most 4 times the other, not '8192x16'"},

@@ -15,34 +15,28 @@ TEST(PageOptionsTest, ReadsDebugSeedAndLanguage) {
 TEST(PageOptionsTest, IgnoresWhatItDoesNotKnowOrCannotRead) {
     const char* queries[] = {
         "", "&&", "seed=", "seed=12x", "seed=-1", "seed=99999999999", "lang=", "lang=ja-JP",
-        "lang=%3Cb%3E", "lang=abcdefghi", "debugging=1", "x=1&y",
-        "play=", "play=13", "play=-1", "play=10:", "play=10:easy", "play=x:hard", "play=1 0",
+        "lang=%3Cb%3E", "lang=abcdefghi", "debugging=1", "x=1&y", "player=3",
     };
     for (const char* q : queries) {
         auto o = pf::PageOptions::Parse(q);
         EXPECT_FALSE(o.debug) << q;
         EXPECT_FALSE(o.host.seeded) << q;
         EXPECT_EQ(o.host.language, "") << q;
-        EXPECT_EQ(o.playStage, -1) << q;
+        EXPECT_EQ(o.play, "") << q;
     }
 }
 
-TEST(PageOptionsTest, ReadsTheRunToPlay) {
+// The value goes as it is to the entry, which reads it as the command line's --play.
+TEST(PageOptionsTest, CarriesTheRunToPlay) {
     struct Case {
         const char* query;
-        int stage;
-        bool hard;
+        const char* play;
     } cases[] = {
-        {"debug&play=10:hard", 10, true},
-        {"play=0", 0, false},
-        {"play=12:normal", 12, false},
-        {"play=3:hard&play=x", 3, true},
+        {"debug&play=10:hard", "10:hard"},
+        {"play=0&seed=3", "0"},
+        {"play=3:hard&play=x", "x"},
     };
-    for (const Case& c : cases) {
-        auto o = pf::PageOptions::Parse(c.query);
-        EXPECT_EQ(o.playStage, c.stage) << c.query;
-        EXPECT_EQ(o.playHard, c.hard) << c.query;
-    }
+    for (const Case& c : cases) EXPECT_EQ(pf::PageOptions::Parse(c.query).play, c.play) << c.query;
 }
 
 }  // namespace

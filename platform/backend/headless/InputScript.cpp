@@ -6,49 +6,31 @@
 #include <cstring>
 #include <sstream>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/BoundedRead.h"
 #include "platform/Keys.h"
 
 namespace pf {
 
 bool ReadInputScriptFile(const std::string& path, std::string& text, std::string& error) {
-    text.clear();
-    // Without O_NONBLOCK a FIFO would hold the open until a writer comes.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
+    const BoundedRead read = path == kStandardInput
+                                 ? ReadBounded(STDIN_FILENO, kMaxScriptBytes, FileKinds::RegularOrPipe, text)
+                                 : ReadBounded(path, kMaxScriptBytes, FileKinds::RegularOrPipe, text);
+    switch (read.status) {
+        case BoundedRead::Status::Read: return true;
+        case BoundedRead::Status::CannotOpen:
+        case BoundedRead::Status::ReadFailed: error = std::strerror(read.error); break;
+        case BoundedRead::Status::WrongKind:
+            error = S_ISDIR(read.kind) ? "it is a folder" : "it is not a regular file or a pipe";
+            break;
+        case BoundedRead::Status::Changed: error = "it was replaced while it was opened"; break;
+        case BoundedRead::Status::TooLarge:
+            error = "it is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+            break;
     }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (!ok) error = std::strerror(errno);
-    else if (!S_ISREG(st.st_mode)) error = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
-    else if (st.st_size > kMaxScriptBytes) error = "it is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
-    ok = error.empty();
-    // At most one byte past the limit, so that a file growing meanwhile is caught too.
-    if (ok) text.resize(static_cast<size_t>(kMaxScriptBytes) + 1);
-    size_t got = 0;
-    while (ok && got < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = std::strerror(errno);
-            ok = false;
-        }
-        if (n <= 0) break;
-        got += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    text.resize(got);
-    if (ok && got > static_cast<size_t>(kMaxScriptBytes)) {
-        error = "it is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
-        ok = false;
-    }
-    if (!ok) text.clear();
-    return ok;
+    return false;
 }
 
 std::string ScriptError::ToString() const { return file + ":" + std::to_string(line) + ": " + message; }

@@ -41,8 +41,11 @@ struct ScriptError {
 // The largest script file read: far more lines than a run of kMaxTick ticks needs.
 constexpr long kMaxScriptBytes = 4 * 1024 * 1024;
 
-// Reads a script file: a regular file of at most kMaxScriptBytes, never anything that could
-// block or run on (a FIFO, a device, a folder). False with a message that says why.
+// The script path that reads standard input.
+constexpr const char* kStandardInput = "-";
+
+// Reads a script: a regular file or a pipe (kStandardInput: standard input, which must be one of
+// these), of at most kMaxScriptBytes; never a device or a folder. False with a message that says why.
 bool ReadInputScriptFile(const std::string& path, std::string& text, std::string& error);
 
 // Parses a whole script; false with `error` set at the first bad line.

@@ -1,6 +1,7 @@
 #pragma once
 // What the page's address asks of the host: "?debug&seed=N&lang=xx&play=S[:hard]".
-// Anything else in the query, and any malformed value, is ignored.
+// Anything else in the query, and any malformed value, is ignored; the play value is the
+// entry's to read (lumora::ParsePlayStart), as it is for the command line.
 #include <charconv>
 #include <cstddef>
 #include <string>
@@ -13,9 +14,8 @@ namespace pf {
 struct PageOptions {
     HostOptions host;
     bool debug = false;  // print the trace on the console, with the input the host delivers
-    // Debug pages: the run to start once loaded (0 to 12, as the command line's --play), -1 none.
-    int playStage = -1;
-    bool playHard = false;
+    // Debug pages: the run to start once loaded, as the command line's --play takes it; empty: none.
+    std::string play;
 
     // `query` is the address's query without its '?'.
     static PageOptions Parse(std::string_view query) {
@@ -38,7 +38,7 @@ struct PageOptions {
             } else if (key == "lang" && IsLanguageCode(value)) {
                 o.host.language = std::string(value);
             } else if (key == "play") {
-                ParsePlay(value, o);
+                o.play = std::string(value);
             }
             if (amp == std::string_view::npos) break;
             query.remove_prefix(amp + 1);
@@ -47,18 +47,6 @@ struct PageOptions {
     }
 
 private:
-    static void ParsePlay(std::string_view v, PageOptions& o) {
-        std::size_t colon = v.find(':');
-        std::string_view stage = v.substr(0, colon);
-        std::string_view difficulty = colon == std::string_view::npos ? "normal" : v.substr(colon + 1);
-        int n = -1;
-        auto [end, ec] = std::from_chars(stage.data(), stage.data() + stage.size(), n);
-        if (stage.empty() || ec != std::errc() || end != stage.data() + stage.size() || n < 0 || n > 12) return;
-        if (difficulty != "hard" && difficulty != "normal") return;
-        o.playStage = n;
-        o.playHard = difficulty == "hard";
-    }
-
     static bool IsLanguageCode(std::string_view v) {
         if (v.empty() || v.size() > 8) return false;
         for (char c : v)
