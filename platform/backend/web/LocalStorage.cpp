@@ -32,10 +32,11 @@ EM_JS(int, lumora_storage_get, (const char* key, char** text, size_t* size), {
     }
 });
 
-// 1 when the browser took the item; 0 when it refused it (quota, disabled storage).
-EM_JS(int, lumora_storage_set, (const char* key, const char* text), {
+// 1 when the browser took the item; 0 when it refused it (quota, disabled storage). The text
+// goes out with its length too, so a NUL that a field was read with is written back as it was.
+EM_JS(int, lumora_storage_set, (const char* key, const char* text, size_t size), {
     try {
-        window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+        window.localStorage.setItem(UTF8ToString(key), new TextDecoder().decode(HEAPU8.subarray(text, text + size)));
         return 1;
     } catch (e) {
         return 0;
@@ -62,13 +63,12 @@ EM_JS(int, lumora_storage_keep, (const char* key, const char* kept), {
 namespace pf {
 
 namespace {
-// localStorage holds JavaScript strings, so only well-formed UTF-8 without NUL
-// survives the trip; anything else is refused instead of being stored altered.
+// localStorage holds JavaScript strings, so only well-formed UTF-8 survives the trip;
+// anything else is refused instead of being stored altered.
 bool IsStorableText(const std::string& s) {
     size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == 0) return false;
         int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
         if (extra < 0 || s.size() - i <= static_cast<size_t>(extra)) return false;
         unsigned long cp = extra == 0 ? c : c & (0x3F >> extra);
@@ -110,7 +110,7 @@ bool LocalStorage::Write(const std::string& name, const Fields& fields) {
     if (!IsValidRecordName(name) || !KeepUnreadableBeforeWrite(name)) return false;
     std::string text = EncodeFields(fields);
     if (!IsStorableText(text)) return false;
-    return lumora_storage_set(ItemKey(name).c_str(), text.c_str()) == 1;
+    return lumora_storage_set(ItemKey(name).c_str(), text.data(), text.size()) == 1;
 }
 
 StorageBackend::Moved LocalStorage::MoveAside(const std::string& name) {
