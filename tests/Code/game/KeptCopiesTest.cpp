@@ -1,9 +1,10 @@
-// Damaged user records in a data folder, one step after another, each game loading the record as
-// the start-up does and saving its progress: after every step the newest readable progress (the
-// game's save, or the save text inside a damaged file) is in the main file, and no kept copy that
-// holds a readable save text is ever lost or replaced.
+// Damaged records in a data folder. User records one step after another, each game loading the
+// record as the start-up does and saving its progress: after every step the newest readable
+// progress (the game's save, or the save text inside a damaged file) is in the main file, and no
+// kept copy that holds a readable save text is ever lost or replaced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "Code/base/RecordTestKit.h"
+#include "game/CConfigData.h"
 #include "game/CUserData.h"
 #include "platform/Storage.h"
 
@@ -161,5 +163,32 @@ TEST(KeptCopies, TheNewestProgressIsStoredAndNoKeptSaveTextIsLost) {
                 if (file.find(".rec.unreadable") != std::string::npos) keptBefore[file] = gold;
         }
     }
+    fs::remove_all(folder);
+}
+
+// The config record is kept as the user record is: a file whose save text does not decode is moved
+// aside whole, byte for byte, before the first write over it, and the trace says so.
+TEST(KeptCopies, ADamagedConfigFileIsKeptWhole) {
+    const fs::path folder = fs::temp_directory_path() / ("lumora-kept-config-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string damaged = "lumora-record 1\r\nsavedata\tKQMNOWQRSUXWWXY\r\nnote\tby hand\r\n";
+    const fs::path file = folder / (std::string(GAME::CONFIG_NAME) + ".rec");
+    std::ofstream(file, std::ios::binary) << damaged;
+    {
+        pf::FileStorage files(folder.string());
+        pf::Platform platform;
+        platform.storage = &files;
+        platform.system.debugSink = [](const std::string&) {};
+        pf::Install(&platform);
+        CConfigData config;
+        EXPECT_FALSE(config.LoadCookie());
+        EXPECT_TRUE(config.SetVolume(1));
+        EXPECT_TRUE(config.IsStored());
+        const std::vector<std::string>& lines = platform.trace.Lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "0 keep " + std::string(GAME::CONFIG_NAME) + " ok"), lines.end());
+        pf::Install(nullptr);
+    }
+    EXPECT_EQ(FileText(folder / pf::FileStorage::KeptFile(GAME::CONFIG_NAME)), damaged);
     fs::remove_all(folder);
 }
