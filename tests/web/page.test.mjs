@@ -591,7 +591,8 @@ test("an item that does not read is kept as the very string it holds", async () 
 test("a config item whose save text does not decode is kept before the first write over it", async () => {
   const damaged = "lumora-record 1\nsavedata\t!!bad\u0000\n";
   await withStoredItems({ [CONFIG]: damaged }, async (p, lines) => {
-    await lineIn(lines, /^\d+ tick 72$/, { ms: 5000 }); // out of the title's fade
+    const title = lines.findLastIndex((l) => /^\d+ scene 1000$/.test(l));
+    await lineIn(lines, /^\d+ tick 72$/, { from: title, ms: 5000 }); // out of the title's fade
     const from = lines.length;
     await p.mouse.click(437, 450, { delay: 150 }); // the title's English item writes the config
     await lineIn(lines, / store _config_pivanu_mivvelad2_ ok$/, { from });
