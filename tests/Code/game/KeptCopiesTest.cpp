@@ -85,21 +85,29 @@ void Damage(const fs::path& main, const Step& step, const std::map<int, std::str
     }
 }
 
+// The platform of a game whose records live in a folder, installed while it lives.
+struct GameOnFolder {
+    explicit GameOnFolder(const fs::path& folder) : files(folder.string()) {
+        platform.storage = &files;
+        platform.system.debugSink = [](const std::string&) {};
+        pf::Install(&platform);
+    }
+    ~GameOnFolder() { pf::Install(nullptr); }
+    pf::FileStorage files;
+    pf::Platform platform;
+};
+
 // A game on the folder: loads the user record as the start-up does, earns to `step.gold` and
 // saves. Gives the trace lines of its keeps.
 std::vector<std::string> Play(const fs::path& folder, const Step& step, const std::map<int, std::string>& texts) {
-    pf::FileStorage files(folder.string());
-    pf::Platform platform;
-    platform.storage = &files;
-    platform.system.debugSink = [](const std::string&) {};
-    pf::Install(&platform);
+    GameOnFolder game(folder);
+    const pf::Platform& platform = game.platform;
     CUserData user;
     user.SetFileNo(0);
     if (!user.LoadCookie()) user.LoadCookie(true);
     if (step.otherGold) StoreFile(folder / (kMain + ".rec"), pf::EncodeFields({{"savedata", texts.at(step.otherGold)}}));
     user.GetClick(GAME::SAVECLK_GOLD).SetInt(step.gold);
     EXPECT_TRUE(user.SaveCookie());
-    pf::Install(nullptr);
     std::vector<std::string> keeps;
     for (const std::string& line : platform.trace.Lines())
         if (line.find(" keep ") != std::string::npos) keeps.push_back(line.substr(line.find(' ') + 1));
@@ -176,18 +184,13 @@ TEST(KeptCopies, ADamagedConfigFileIsKeptWhole) {
     const fs::path file = folder / (std::string(GAME::CONFIG_NAME) + ".rec");
     std::ofstream(file, std::ios::binary) << damaged;
     {
-        pf::FileStorage files(folder.string());
-        pf::Platform platform;
-        platform.storage = &files;
-        platform.system.debugSink = [](const std::string&) {};
-        pf::Install(&platform);
+        GameOnFolder game(folder);
         CConfigData config;
         EXPECT_FALSE(config.LoadCookie());
         EXPECT_TRUE(config.SetVolume(1));
         EXPECT_TRUE(config.IsStored());
-        const std::vector<std::string>& lines = platform.trace.Lines();
+        const std::vector<std::string>& lines = game.platform.trace.Lines();
         EXPECT_NE(std::find(lines.begin(), lines.end(), "0 keep " + std::string(GAME::CONFIG_NAME) + " ok"), lines.end());
-        pf::Install(nullptr);
     }
     EXPECT_EQ(FileText(folder / pf::FileStorage::KeptFile(GAME::CONFIG_NAME)), damaged);
     fs::remove_all(folder);
