@@ -30,6 +30,7 @@ BoundedRead Failed(Status status, int error, mode_t kind = 0) {
 BoundedRead ReadOpen(int fd, const struct stat& st, size_t limit, std::string& text) {
     BoundedRead r;
     r.kind = st.st_mode & S_IFMT;
+    r.file = st;
     if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > limit) {
         r.status = Status::TooLarge;
         return r;
@@ -73,6 +74,7 @@ BoundedRead ReadBounded(const std::string& path, size_t limit, FileKinds kinds, 
     struct stat opened {};
     BoundedRead r = Failed(Status::Changed, 0, kind);
     if (::fstat(fd, &opened) == 0 && (opened.st_mode & S_IFMT) == kind) r = ReadOpen(fd, opened, limit, text);
+    else r.file = st;
     ::close(fd);
     return r;
 }

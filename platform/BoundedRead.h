@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace pf {
@@ -29,6 +30,7 @@ struct BoundedRead {
     Status status = Status::Read;
     int error = 0;    // the errno of CannotOpen and ReadFailed
     mode_t kind = 0;  // the file type bits (S_IFMT) that stat found
+    struct stat file {};  // what fstat found of the file opened (zero when none was)
     bool ok() const { return status == Status::Read; }
 };
 

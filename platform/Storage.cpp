@@ -64,10 +64,23 @@ bool StorageRecord::Flush() {
     return ok;
 }
 
-bool StorageRecord::Keep() {
-    const bool ok = backend_.Keep(name_);
-    pf::Get().trace.Line("keep", name_ + (ok ? " ok" : " fail"));
+bool StorageBackend::Traced(const std::string& name, Moved moved) {
+    if (moved == Moved::Gone) return true;
+    const bool ok = moved == Moved::Kept;
+    pf::Get().trace.Line("keep", name + (ok ? " ok" : " fail"));
     return ok;
+}
+
+bool StorageBackend::KeepUnreadableBeforeWrite(const std::string& name) {
+    // Each look reads the record again; a record that keeps changing under the game is not written.
+    for (int looks = 1; ReadAsUnreadable(name); ++looks) {
+        const Moved moved = MoveAside(name);
+        if (moved != Moved::Changed || looks == 3) return Traced(name, moved);
+        Fields fields;
+        bool exists = false;
+        if (!Read(name, fields, exists)) return Traced(name, Moved::Refused);
+    }
+    return true;
 }
 
 bool MemoryStorage::Read(const std::string& name, Fields& out, bool& exists) {
@@ -84,10 +97,12 @@ bool MemoryStorage::Write(const std::string& name, const Fields& fields) {
     return true;
 }
 
-bool MemoryStorage::Keep(const std::string& name) {
-    if (RefuseWrite()) return false;
-    if (auto it = records.find(name); it != records.end()) kept[name] = it->second;
-    return true;
+StorageBackend::Moved MemoryStorage::MoveAside(const std::string& name) {
+    if (RefuseWrite()) return Moved::Refused;
+    auto it = records.find(name);
+    if (it == records.end()) return Moved::Gone;
+    kept[name] = it->second;
+    return Moved::Kept;
 }
 
 // Record files are text: a header line, then one "name<TAB>value" line a field,
@@ -254,12 +269,11 @@ bool FileStorage::Read(const std::string& name, Fields& out, bool& exists) {
     if (failOpen || !IsValidRecordName(name)) return false;
     exists = false;
     out.clear();
-    unreadable_.erase(name);
+    read_.erase(name);
     const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
     std::string text;
     const BoundedRead read = ReadBounded(path.string(), kMaxRecordBytes, FileKinds::Regular, text);
     switch (read.status) {
-        case BoundedRead::Status::Read: break;
         case BoundedRead::Status::CannotOpen:
             // A folder not made yet is one without records; a path through a file can never be a folder.
             if (read.error == ENOENT) return true;
@@ -268,40 +282,74 @@ bool FileStorage::Read(const std::string& name, Fields& out, bool& exists) {
             return true;
         // A FIFO or a device is never opened at all.
         case BoundedRead::Status::WrongKind: Unreadable(path, "not a regular file"); return true;
-        // A regular file that does not read as a record is as good as absent (the game falls back to
-        // its backup), but it may be all that is left of the player's progress: it is kept whole.
-        case BoundedRead::Status::Changed:
-        case BoundedRead::Status::ReadFailed:
-            unreadable_.insert(name);
-            Unreadable(path, "it cannot be read");
-            return true;
-        case BoundedRead::Status::TooLarge:
-            unreadable_.insert(name);
-            Unreadable(path, "larger than " + std::to_string(kMaxRecordBytes) + " bytes");
-            return true;
+        default: break;
+    }
+    // A regular file that does not read as a record is as good as absent (the game falls back to
+    // its backup), but it may be all that is left of the player's progress: it is kept whole.
+    // One that could not be read, or not to its end, may even hold a save text that decodes.
+    LastRead& found = read_[name] = {IdOf(read.file), Found::MayHoldSaveText};
+    if (read.status == BoundedRead::Status::TooLarge) {
+        Unreadable(path, "larger than " + std::to_string(kMaxRecordBytes) + " bytes");
+        return true;
+    }
+    if (!read.ok()) {
+        Unreadable(path, "it cannot be read");
+        return true;
     }
     exists = DecodeFields(text, out);
+    found.found = exists ? Found::Record : Found::NoRecord;
     if (!exists) {
         out.clear();
-        unreadable_.insert(name);
         Unreadable(path, "not a record");
     }
     return true;
 }
 
-bool FileStorage::Keep(const std::string& name) {
-    if (!HoldsFolder() || RefuseWrite() || !IsValidRecordName(name)) return false;
+FileStorage::FileId FileStorage::IdOf(const struct ::stat& st) {
+    auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<long long>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+bool FileStorage::ReadAsUnreadable(const std::string& name) const {
+    auto it = read_.find(name);
+    return it != read_.end() && it->second.found != Found::Record;
+}
+
+StorageBackend::Moved FileStorage::MoveAside(const std::string& name) {
+    if (!HoldsFolder()) return Moved::Refused;
+    auto last = read_.find(name);
+    if (!IsValidRecordName(name) || last == read_.end()) return Moved::Changed;
     const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
-    const fs::path kept = fs::path(folder_) / KeptFile(name);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? Moved::Gone : Moved::Refused;
+    if (!(IdOf(st) == last->second.file)) return Moved::Changed;
+    // A copy that may hold a save text is never replaced. The folder is this game's alone while
+    // it runs, so a name found free here is still free at the rename.
+    std::string kept = KeptFile(name);
+    if (last->second.found == Found::MayHoldSaveText) {
+        kept.clear();
+        for (int n = 1; n <= kMaxKeptWhole && kept.empty(); ++n) {
+            struct stat taken {};
+            if (::lstat((fs::path(folder_) / KeptFile(name, n)).c_str(), &taken) != 0 && errno == ENOENT)
+                kept = KeptFile(name, n);
+        }
+        if (kept.empty()) {
+            Get().system.DebugLine("storage: " + path.string() + " is not kept: " + KeptFile(name, 1) + " to " +
+                                   std::to_string(kMaxKeptWhole) + " are all taken");
+            return Moved::Refused;
+        }
+    }
+    if (RefuseWrite()) return Moved::Refused;
     // A rename moves the file whole and at once; an interrupted keep leaves it where it was.
-    if (::rename(path.c_str(), kept.c_str()) != 0) return errno == ENOENT;
-    unreadable_.erase(name);
-    return SyncFolder(folder_);
+    if (::rename(path.c_str(), (fs::path(folder_) / kept).c_str()) != 0)
+        return errno == ENOENT ? Moved::Gone : Moved::Refused;
+    read_.erase(last);
+    return SyncFolder(folder_) ? Moved::Kept : Moved::Refused;
 }
 
 bool FileStorage::Write(const std::string& name, const Fields& fields) {
-    if (!IsValidRecordName(name) || !HoldsFolder() || (unreadable_.count(name) && !Keep(name)) || RefuseWrite())
-        return false;
+    if (!IsValidRecordName(name) || !HoldsFolder() || !KeepUnreadableBeforeWrite(name) || RefuseWrite()) return false;
     std::error_code ec;
     const fs::path path = fs::path(folder_) / (name + kRecordSuffix);
     const fs::path tmp = fs::path(folder_) / (name + kTempMark + std::to_string(::getpid()));
@@ -322,6 +370,7 @@ bool FileStorage::Write(const std::string& name, const Fields& fields) {
         fs::remove(tmp, ec);
         return false;
     }
+    read_.erase(name);  // the file there now is this write's
     return SyncFolder(folder_);
 }
 

@@ -203,7 +203,26 @@ void CBaseSave::_Encode() {
 
 bool CBaseSave::_Save() {
     _Encode();
+    if (m_setKeep.count(m_strCookieName)) {
+        if (!KeepUnreadable(m_strCookieName)) return false;
+        m_setKeep.erase(m_strCookieName);
+    }
     return StoreText(m_strCookieName, m_strData);
+}
+
+bool CBaseSave::KeepUnreadable(const std::string& key, std::string* readable) {
+    auto record = pf::StorageRecord::Open(key);
+    if (!record) return false;
+    // A file that is no record at all is the platform's to keep, in its own write.
+    if (record->Size() == 0) return true;
+    const std::string text = record->Get(FIELD_NAME);
+    if (CBaseSave probe(key); record->Has(FIELD_NAME) && probe.StringToData(text)) {
+        if (readable) *readable = text;
+        return true;
+    }
+    if (!record->Keep()) return false;
+    pf::Get().system.DebugLine("Save Error: the unreadable save data of " + key + " is kept beside it");
+    return true;
 }
 
 bool CBaseSave::StoreText(const std::string& key, const std::string& text) {
@@ -218,20 +237,22 @@ bool CBaseSave::StoreText(const std::string& key, const std::string& text) {
 }
 
 void CBaseSave::_Load() {
-    m_strUnreadText.clear();
-    m_bUnread = false;
     auto record = pf::StorageRecord::Open(m_strCookieName);
     if (!record) m_bLoadError = true;
     const bool stored = record && record->Size() != 0;
     std::string text = stored && record->Has(FIELD_NAME) ? record->Get(FIELD_NAME) : "";
-    if (StringToData(text)) {
+    const bool readable = StringToData(text);
+    // Something stored that does not decode may be all that is left of the player's progress.
+    // (Storage that cannot be opened tells nothing new about what it holds.)
+    if (stored && !readable)
+        m_setKeep.insert(m_strCookieName);
+    else if (record)
+        m_setKeep.erase(m_strCookieName);
+    if (readable) {
         m_strData = std::move(text);
         m_bExistCookie = true;
         return;
     }
-    // Something was stored but it does not decode: the caller may want to keep it somewhere.
-    m_bUnread = stored;
-    m_strUnreadText = std::move(text);
     m_bExistCookie = false;
     _Clear();
 }

@@ -2,6 +2,7 @@
 // Base of the stored records: a list of 6-bit values, its keyed and checksummed save text,
 // and one record of the platform's local storage that holds it.
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +34,6 @@ public:
     // True once opening the store for a read has failed (a platform error), for the title's notice.
     bool IsLoadError() const { return m_bLoadError; }
     const std::string& GetCookieName() const { return m_strCookieName; }
-    // True when the last read found a stored record that did not decode; its text (empty when
-    // the record held no save text) is kept so that it need not be lost at the next write.
-    bool IsUnreadable() const { return m_bUnread; }
-    const std::string& GetUnreadText() const { return m_strUnreadText; }
     // The save text last written or read, and its key.
     const std::string& GetString() const { return m_strData; }
     int GetKey() const { return m_nRand; }
@@ -72,12 +69,19 @@ protected:
     void _LoadStart();
     void _Clear();
     // Encodes, stores and flushes; false when the store refused the write. Either way the
-    // record counts as existing afterwards and keeps the text in m_strData.
+    // record counts as existing afterwards and keeps the text in m_strData. The first write over
+    // a key whose last read found a stored record without a readable save text keeps that first
+    // (KeepUnreadable); while that is refused nothing is written.
     bool _Save();
     // The encoding half of _Save: the text and the existence, nothing written.
     void _Encode();
     // Writes one save text under a key; false (and "store KEY fail") when storage refused it.
     static bool StoreText(const std::string& key, const std::string& text);
+    // Just before a write over a key: what is stored there now is looked at, and kept whole beside
+    // it when it holds no save text that decodes. What is judged is what is kept: a record that
+    // reads well now (another game may have stored it since the load) is not moved, and its text
+    // is given in `readable`. False when storage could not be opened or refused the keep.
+    static bool KeepUnreadable(const std::string& key, std::string* readable = nullptr);
     void SetCookieName(std::string name) { m_strCookieName = std::move(name); }
     void SetNotExist() { m_bExistCookie = false; }
 
@@ -95,7 +99,7 @@ private:
     bool m_bExistCookie = false;
     bool m_bError = false;
     bool m_bLoadError = false;
-    bool m_bUnread = false;
-    std::string m_strUnreadText;
+    // Keys whose last read found a stored record without a readable save text, not kept yet.
+    std::set<std::string> m_setKeep;
     std::string m_strErrorAddress;
 };

@@ -21,7 +21,8 @@ public:
     // Stores the index and writes the record, also when it is unchanged.
     void SetLanguage(int index);
 
-    // True when storage took the record.
+    // True when storage took the record. A stored record whose save text did not decode at the
+    // load is kept whole beside it before the first write over it, as the user record's is.
     bool SaveCookie();
     // Whether storage took the last write (true before any).
     bool IsStored() const { return m_bStored; }

@@ -68,33 +68,13 @@ bool CUserData::SaveCookie(bool backup) {
     for (const CClickNumber& n : m_aclkPrm) _PushClickNumber(n);
     m_Flag.Save(*this);
     m_bBackup = false;
-    // Nothing the player had is overwritten before a copy of it is kept.
-    if (!backup && !KeepUnreadMain()) {
-        _Encode();
-        return false;
-    }
     return _Save();
-}
-
-// The unreadable main record goes aside whole, never over the backup key: the backup may hold
-// the very progress being played, and until the main write has gone through it is the only copy.
-bool CUserData::KeepUnreadMain() {
-    if (!m_bKeepMain) return true;
-    auto record = pf::StorageRecord::Open(FileKey(false));
-    if (!record || !record->Keep()) return false;
-    pf::Get().system.DebugLine("Save Error: the unreadable save data of " + FileKey(false) + " is kept beside it");
-    m_bKeepMain = false;
-    return true;
 }
 
 bool CUserData::LoadCookie(bool backup, bool skipRead) {
     m_bBackup = backup;
     SetFileName(backup);
-    if (!skipRead) {
-        _LoadStart();
-        // A main record that does not decode is kept aside by the first write over it.
-        if (!backup) m_bKeepMain = IsUnreadable();
-    }
+    if (!skipRead) _LoadStart();
     if (!IsExistSaveData()) {
         SetFirstPlay();
         return false;
@@ -118,17 +98,14 @@ bool CUserData::LoadCookie(bool backup, bool skipRead) {
 }
 
 bool CUserData::KeepStoredRecord() {
-    auto stored = pf::StorageRecord::Open(FileKey(false));
-    if (!stored) return false;
-    const std::string text = stored->Size() != 0 && stored->Has(FIELD_NAME) ? stored->Get(FIELD_NAME) : "";
     // A readable record goes where the game looks when the main one fails; an unreadable one
     // must not go over that key, which may hold a readable record: it is kept aside whole.
-    if (CBaseSave probe(FileKey(false)); probe.StringToData(text)) {
+    std::string readable;
+    if (!KeepUnreadable(FileKey(false), &readable)) return false;
+    if (!readable.empty()) {
         const std::string backupKey = FileKey(true);
-        if (!StoreText(backupKey, text)) return false;
+        if (!StoreText(backupKey, readable)) return false;
         pf::Get().system.DebugLine("kept the stored user record under " + backupKey + " before overwriting it");
-    } else if (stored->Size() != 0 && !stored->Keep()) {
-        return false;
     }
     m_bRecheckStored = false;
     return true;

@@ -23,7 +23,7 @@ public:
     void SetFileName(bool backup);
     // True when storage took the record. The first write after a main record that could not be
     // read first keeps that record whole beside it (never under the backup key, which the game
-    // may be playing from); while that fails nothing is written.
+    // may be playing from: CBaseSave::_Save); while that fails nothing is written.
     bool SaveCookie(bool backup = false);
     // True when stored values were taken; otherwise the record holds first-play values.
     bool LoadCookie(bool backup = false, bool skipRead = false);
@@ -66,8 +66,6 @@ private:
     // False while the stored record could not be looked at or kept: the write must wait.
     bool KeepStoredRecord();
     std::string FileKey(bool backup) const;
-    // Keeps the unreadable main record whole, if one is waiting; false when refused.
-    bool KeepUnreadMain();
 
     int m_nPlayTime = 0;
     int m_asumPrm[GAME::SAVEPRM_COUNT] = {};
@@ -77,6 +75,4 @@ private:
     int m_nSaveVer = 0;
     bool m_bBackup = false;
     bool m_bRecheckStored = false;
-    // The main record read at the last load did not decode, and no copy of it is kept yet.
-    bool m_bKeepMain = false;
 };

@@ -172,18 +172,6 @@ TEST(FileStorage, AFailedWriteLeavesTheOldRecordWhole) {
     fs::remove_all(folder);
 }
 
-TEST(FileStorage, AnUnreadableFileReadsAsAbsent) {
-    fs::path folder = TempFolder("garbled");
-    fs::create_directories(folder);
-    std::ofstream(folder / "rec.rec") << "not a record";
-    pf::FileStorage files(folder.string());
-    pf::Fields back;
-    bool exists = true;
-    EXPECT_TRUE(files.Read("rec", back, exists));
-    EXPECT_FALSE(exists);
-    fs::remove_all(folder);
-}
-
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -243,6 +231,7 @@ TEST(FileStorage, HostileRecordFilesReadAsAbsentAtOnce) {
         {"1 MB + 1 byte",       [&] { std::ofstream(rec) << tooLarge; },                        false, "larger than 1048576 bytes"},
         {"1 MB that parse",     [&] { std::ofstream(rec) << fits; },                            true,  nullptr},
         {"text that is not a record", [&] { std::ofstream(rec) << "no field\nin here\n"; },     false, "not a record"},
+        {"one line, no line end", [&] { std::ofstream(rec) << "not a record"; },                 false, "not a record"},
     };
     for (const Case& c : cases) {
         fs::remove_all(rec);
@@ -268,6 +257,7 @@ TEST(FileStorage, HostileRecordFilesReadAsAbsentAtOnce) {
         }
         // The next write puts a record in its place (a folder cannot be replaced by a file).
         fs::remove(folder / pf::FileStorage::KeptFile("rec"));
+        fs::remove(folder / pf::FileStorage::KeptFile("rec", 1));
         if (std::string(c.name) != "a folder") {
             EXPECT_TRUE(files.Write("rec", {{"savedata", "new"}})) << c.name;
             ASSERT_TRUE(files.Read("rec", out, exists)) << c.name;
@@ -370,31 +360,45 @@ std::string FileText(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The trace lines of writes and keeps, without their tick.
+std::vector<std::string> StoreLines(const pf::Platform& platform) {
+    std::vector<std::string> out;
+    for (const std::string& line : platform.trace.Lines()) {
+        const std::string entry = line.substr(line.find(' ') + 1);
+        if (entry.rfind("store ", 0) == 0 || entry.rfind("keep ", 0) == 0) out.push_back(entry);
+    }
+    return out;
+}
+
 }  // namespace
 
 // The save text is read through whatever else is wrong with its file; a file that still does not
-// read as a record is moved aside whole, byte for byte, before the first write over it.
+// read as a record is moved aside whole, byte for byte, before the first write over it, and the
+// trace says so. One that may hold a save text (over the limit) takes a numbered name of its own.
 TEST(FileStorage, FlawedFilesAreReadThroughTheirSaveTextOrKeptWhole) {
     fs::path folder = TempFolder("flawed");
     fs::create_directories(folder);
-    const fs::path rec = folder / "rec.rec", kept = folder / pf::FileStorage::KeptFile("rec");
+    const fs::path rec = folder / "rec.rec";
     const std::string save = "savedata\tQxyz-_09\n";
+    const std::string plain = pf::FileStorage::KeptFile("rec"), numbered = pf::FileStorage::KeptFile("rec", 1);
     struct Case {
         const char* name;
         std::string text;
         const char* savedata;  // null: the file reads as absent and is kept whole
+        std::string kept;      // where it is kept
     };
     const Case cases[] = {
-        {"CRLF line ends",              "lumora-record 1\r\nsavedata\tQxyz-_09\r\n",         "Qxyz-_09"},
-        {"a byte-order mark",           "\xEF\xBB\xBFlumora-record 1\n" + save,                "Qxyz-_09"},
-        {"an extra line without a tab", "lumora-record 1\n" + save + "stray words\n",         "Qxyz-_09"},
-        {"a bad escape in another field", "lumora-record 1\nzz\t\\x\n" + save,                "Qxyz-_09"},
-        {"over 64 KB for another field", "lumora-record 1\nnote\t" + std::string(100000, 'n') + "\n" + save, "Qxyz-_09"},
-        {"no field at all",             "\x01\x02 binary junk \xff",                            nullptr},
-        {"over the limit",              save + std::string(pf::FileStorage::kMaxRecordBytes, '\n'), nullptr},
+        {"CRLF line ends",              "lumora-record 1\r\nsavedata\tQxyz-_09\r\n",         "Qxyz-_09", ""},
+        {"a byte-order mark",           "\xEF\xBB\xBFlumora-record 1\n" + save,                "Qxyz-_09", ""},
+        {"an extra line without a tab", "lumora-record 1\n" + save + "stray words\n",         "Qxyz-_09", ""},
+        {"a bad escape in another field", "lumora-record 1\nzz\t\\x\n" + save,                "Qxyz-_09", ""},
+        {"a NUL in another line",       std::string("lumora-record 1\n\0x\n", 19) + save,       "Qxyz-_09", ""},
+        {"over 64 KB for another field", "lumora-record 1\nnote\t" + std::string(100000, 'n') + "\n" + save, "Qxyz-_09", ""},
+        {"no field at all",             "\x01\x02 binary junk \xff",                            nullptr,    plain},
+        {"over the limit",              save + std::string(pf::FileStorage::kMaxRecordBytes, '\n'), nullptr,  numbered},
     };
     for (const Case& c : cases) {
-        fs::remove(kept);
+        for (const std::string& file : {plain, numbered}) fs::remove(folder / file);
         { std::ofstream(rec, std::ios::binary) << c.text; }
         pf::FileStorage files(folder.string());
         WithStore store(files);
@@ -404,8 +408,11 @@ TEST(FileStorage, FlawedFilesAreReadThroughTheirSaveTextOrKeptWhole) {
         EXPECT_EQ(opened->Get("savedata"), c.savedata ? c.savedata : "") << c.name;
         opened->Set("savedata", "new");
         ASSERT_TRUE(opened->Flush()) << c.name;
-        EXPECT_EQ(fs::exists(kept), c.savedata == nullptr) << c.name;
-        if (!c.savedata) EXPECT_EQ(FileText(kept), c.text) << c.name;
+        for (const std::string& file : {plain, numbered}) EXPECT_EQ(fs::exists(folder / file), file == c.kept) << c.name;
+        if (!c.kept.empty()) EXPECT_EQ(FileText(folder / c.kept), c.text) << c.name;
+        std::vector<std::string> lines{"store rec ok"};
+        if (!c.kept.empty()) lines.insert(lines.begin(), "keep rec ok");
+        EXPECT_EQ(StoreLines(store.platform()), lines) << c.name;
         pf::Fields back;
         bool exists = false;
         ASSERT_TRUE(files.Read("rec", back, exists));
@@ -420,6 +427,7 @@ TEST(FileStorage, AnUnreadableFileIsNotWrittenOverWhileItCannotBeKept) {
     fs::create_directories(folder);
     std::ofstream(folder / "rec.rec") << "junk";
     pf::FileStorage files(folder.string());
+    WithStore store(files);
     pf::Fields out;
     bool exists = true;
     ASSERT_TRUE(files.Read("rec", out, exists));
@@ -429,6 +437,109 @@ TEST(FileStorage, AnUnreadableFileIsNotWrittenOverWhileItCannotBeKept) {
     EXPECT_EQ(FileText(folder / "rec.rec"), "junk");
     EXPECT_TRUE(files.Write("rec", {{"savedata", "new"}}));
     EXPECT_EQ(FileText(folder / pf::FileStorage::KeptFile("rec")), "junk");
+    EXPECT_EQ(StoreLines(store.platform()), (std::vector<std::string>{"keep rec fail", "keep rec ok"}));
+    fs::remove_all(folder);
+}
+
+namespace {
+
+// Writes a record file whole as a game does (a new file renamed over the old one).
+void StoreFile(const fs::path& file, const std::string& text) {
+    const fs::path tmp = file.string() + ".other";
+    std::ofstream(tmp, std::ios::binary) << text;
+    fs::rename(tmp, file);
+}
+
+}  // namespace
+
+// A keep moves aside only the file that its read judged. When the file has changed since (another
+// game on the folder, a player's hand), what is there now is judged again before the write.
+TEST(FileStorage, AKeepMovesOnlyTheFileItsReadJudged) {
+    fs::path folder = TempFolder("judged");
+    const fs::path rec = folder / "rec.rec", kept = folder / pf::FileStorage::KeptFile("rec");
+    const std::string judged = "junk that was read", good = pf::EncodeFields({{"savedata", "another game's"}});
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;  // between the read and the write
+        const char* kept;                 // what the kept file holds after the write; null: none
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"nothing changes",             [] {},                                          "junk that was read",  {"keep rec ok"}},
+        {"another game stores a record",[&] { StoreFile(rec, good); },                  nullptr,               {}},
+        {"the file is damaged again",   [&] { StoreFile(rec, "other junk"); },          "other junk",          {"keep rec ok"}},
+        {"the same bytes, a new file",  [&] { StoreFile(rec, judged); },                "junk that was read",  {"keep rec ok"}},
+        {"the file is removed",         [&] { fs::remove(rec); },                       nullptr,               {}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(rec, std::ios::binary) << judged;
+        pf::FileStorage files(folder.string());
+        WithStore store(files);
+        store.platform().system.debugSink = [](const std::string&) {};
+        pf::Fields out;
+        bool exists = true;
+        ASSERT_TRUE(files.Read("rec", out, exists)) << c.name;
+        ASSERT_FALSE(exists) << c.name;
+        c.meanwhile();
+        EXPECT_TRUE(files.Write("rec", {{"savedata", "this game's"}})) << c.name;
+        EXPECT_EQ(fs::exists(kept), c.kept != nullptr) << c.name;
+        if (c.kept) EXPECT_EQ(FileText(kept), c.kept) << c.name;
+        EXPECT_EQ(FileText(rec), pf::EncodeFields({{"savedata", "this game's"}})) << c.name;
+        EXPECT_EQ(StoreLines(store.platform()), c.lines) << c.name;
+        // The game's own keep (a record whose save text it cannot use) moves only what it has just read.
+        std::ofstream(rec, std::ios::binary) << "lumora-record 1\nsavedata\t!!bad\n";
+        auto opened = pf::StorageRecord::Open("rec");
+        ASSERT_TRUE(opened) << c.name;
+        StoreFile(rec, good);
+        EXPECT_FALSE(opened->Keep()) << c.name;
+        EXPECT_EQ(FileText(rec), good) << c.name;
+        EXPECT_EQ(StoreLines(store.platform()).back(), "keep rec fail") << c.name;
+    }
+    fs::remove_all(folder);
+}
+
+// A file that may hold a save text (here: over the limit) is never replaced by a later keep: each
+// takes the next free numbered name, and once all are taken the write over the next is refused.
+// Copies that hold nothing readable share one name, the last one replacing the one before.
+TEST(FileStorage, ACopyThatMayHoldASaveTextIsNeverReplaced) {
+    fs::path folder = TempFolder("keepmany");
+    fs::create_directories(folder);
+    const fs::path rec = folder / "rec.rec";
+    pf::FileStorage files(folder.string());
+    WithStore store(files);
+    std::vector<std::string> debug;
+    store.platform().system.debugSink = [&](const std::string& l) { debug.push_back(l); };
+    auto large = [](int n) { return "savedata\tprogress " + std::to_string(n) + "\n" + std::string(pf::FileStorage::kMaxRecordBytes, '\n'); };
+    // Reads the damage laid in place of the record, then writes over it.
+    auto damageAndWrite = [&](const std::string& text) {
+        StoreFile(rec, text);
+        pf::Fields out;
+        bool exists = true;
+        EXPECT_TRUE(files.Read("rec", out, exists));
+        EXPECT_FALSE(exists);
+        return files.Write("rec", {{"savedata", "written"}});
+    };
+    for (int n = 1; n <= pf::FileStorage::kMaxKeptWhole; ++n) {
+        ASSERT_TRUE(damageAndWrite(large(n))) << n;
+        ASSERT_TRUE(damageAndWrite("junk " + std::to_string(n))) << n;
+        EXPECT_EQ(FileText(folder / pf::FileStorage::KeptFile("rec")), "junk " + std::to_string(n));
+    }
+    for (int n = 1; n <= pf::FileStorage::kMaxKeptWhole; ++n)
+        EXPECT_EQ(FileText(folder / pf::FileStorage::KeptFile("rec", n)), large(n)) << n;
+    debug.clear();
+    const size_t lines = StoreLines(store.platform()).size();
+    EXPECT_FALSE(damageAndWrite(large(99)));
+    EXPECT_EQ(FileText(rec), large(99));
+    EXPECT_EQ(StoreLines(store.platform()).size(), lines + 1);
+    EXPECT_EQ(StoreLines(store.platform()).back(), "keep rec fail");
+    ASSERT_EQ(debug.size(), 2u);  // the read's line, then the refusal's
+    EXPECT_NE(debug[1].find("rec.rec.unreadable.1 to 8 are all taken"), std::string::npos) << debug[1];
+    // Once the player moves one away, the next write keeps the file there.
+    fs::remove(folder / pf::FileStorage::KeptFile("rec", 3));
+    EXPECT_TRUE(files.Write("rec", {{"savedata", "written"}}));
+    EXPECT_EQ(FileText(folder / pf::FileStorage::KeptFile("rec", 3)), large(99));
     fs::remove_all(folder);
 }
 

@@ -546,6 +546,94 @@ test("a second tab of the site waits for the first and writes nothing meanwhile"
   });
 });
 
+// Kept copies on the page. An item crosses into the program with its length, as UTF-8 with a lone
+// surrogate written as U+FFFD, so the page reads what the desktop reads from the same text; an item
+// that does not read is kept as the very string it holds, and only while the item still holds it.
+const KEPT = "lumora-tovari-unreadable/_pivanu_mivvelad2_0_";
+const CONFIG = "lumora-tovari/_config_pivanu_mivvelad2_", KEPT_CONFIG = "lumora-tovari-unreadable/_config_pivanu_mivvelad2_";
+// Saves the user record through the game's own path; resolves with the keep lines of that save.
+async function saveAndKeeps(p, lines) {
+  const from = lines.length;
+  assert.equal(await p.evaluate(() => Module._lumora_web_debug_save()), 1);
+  await lineIn(lines, / store _pivanu_mivvelad2_0_ ok$/, { from });
+  return lines.slice(from).filter((l) => / keep /.test(l)).map((l) => l.replace(/^\d+ /, ""));
+}
+
+test("an item with a NUL or a lone surrogate beside its save text goes on with its progress", async () => {
+  const save = encodeSave(progress(900000));
+  const items = {
+    "a NUL on a line of its own": `lumora-record 1\n\u0000x\nsavedata\t${save}\n`,
+    "a lone surrogate at a line end": `lumora-record 1\nnote\t\uD800\nsavedata\t${save}\n`,
+    "a lone low surrogate and a NUL in a field": `lumora-record 1\nnote\t\uDC00\u0000\nsavedata\t${save}\n`,
+  };
+  for (const [name, text] of Object.entries(items)) {
+    await withStoredItems({ [USER]: text }, async (p, lines) => {
+      assert.deepEqual(await saveAndKeeps(p, lines), [], name);
+      assert.equal(await storedGold(p, USER), 900000, name);
+      assert.equal(await p.evaluate((k) => localStorage.getItem(k), KEPT), null, name);
+    });
+  }
+});
+
+test("an item that does not read is kept as the very string it holds", async () => {
+  const items = {
+    "no field, with a NUL and a lone surrogate": "\u0000 no field \uD800 here\n\uDFFF",
+    "a save text that does not decode beside them": "lumora-record 1\nnote\t\uD800\u0000\nsavedata\t!!bad\n",
+  };
+  for (const [name, text] of Object.entries(items)) {
+    await withStoredItems({ [USER]: text, [BACKUP]: `lumora-record 1\nsavedata\t${encodeSave(progress(900000))}\n` },
+      async (p, lines) => {
+        assert.deepEqual(await saveAndKeeps(p, lines), ["keep _pivanu_mivvelad2_0_ ok"], name);
+        assert.equal(await p.evaluate((k) => localStorage.getItem(k), KEPT), text, name);
+        assert.equal(await storedGold(p, USER), 900000, name);
+      });
+  }
+});
+
+test("a config item whose save text does not decode is kept before the first write over it", async () => {
+  const damaged = "lumora-record 1\nsavedata\t!!bad\u0000\n";
+  await withStoredItems({ [CONFIG]: damaged }, async (p, lines) => {
+    const title = lines.findLastIndex((l) => /^\d+ scene 1000$/.test(l));
+    await lineIn(lines, /^\d+ tick 72$/, { from: title, ms: 5000 }); // out of the title's fade
+    const from = lines.length;
+    await p.mouse.click(437, 450, { delay: 150 }); // the title's English item writes the config
+    await lineIn(lines, / store _config_pivanu_mivvelad2_ ok$/, { from });
+    const written = lines.slice(from).filter((l) => / (keep|store) _config/.test(l)).map((l) => l.replace(/^\d+ /, ""));
+    assert.deepEqual(written, ["keep _config_pivanu_mivvelad2_ ok", "store _config_pivanu_mivvelad2_ ok"]);
+    assert.equal(await p.evaluate((k) => localStorage.getItem(k), KEPT_CONFIG), damaged);
+  });
+});
+
+// Damage after damage, and another tab storing its record between this page's load and its save:
+// after every step some item holds the progress, and only the text the page judged is kept.
+test("a second damage and a second tab keep the progress and move aside only the judged text", async () => {
+  const good = `lumora-record 1\nsavedata\t${encodeSave(progress(900000))}\n`;
+  const noField = "no field\u0000 at all", badSave = "lumora-record 1\nsavedata\t!!bad\n";
+  await withStoredItems({ [USER]: noField, [BACKUP]: good }, async (p, lines, start) => {
+    const item = (k) => p.evaluate((key) => localStorage.getItem(key), k);
+    // The first damage, then the second: each is kept, the second over the first (neither holds a save text).
+    assert.deepEqual(await saveAndKeeps(p, lines), ["keep _pivanu_mivvelad2_0_ ok"]);
+    assert.equal(await item(KEPT), noField);
+    assert.equal(await storedGold(p, USER), 900000);
+    await p.evaluate(([k, v]) => localStorage.setItem(k, v), [USER, badSave]);
+    await start();
+    assert.deepEqual(await saveAndKeeps(p, lines), ["keep _pivanu_mivvelad2_0_ ok"]);
+    assert.equal(await item(KEPT), badSave);
+    assert.equal(await storedGold(p, USER), 900000);
+    // Another tab stores its record over a damage this page judged: it is written over, never kept.
+    for (const damage of [noField, badSave]) {
+      await p.evaluate(([k, v]) => localStorage.setItem(k, v), [USER, damage]);
+      await start();
+      const other = `lumora-record 1\nsavedata\t${encodeSave(progress(700000), 9)}\n`;
+      await p.evaluate(([k, v]) => localStorage.setItem(k, v), [USER, other]);
+      assert.deepEqual(await saveAndKeeps(p, lines), [], JSON.stringify(damage));
+      assert.equal(await item(KEPT), badSave, JSON.stringify(damage));
+      assert.equal(await storedGold(p, USER), 900000, JSON.stringify(damage));
+      assert.equal(await storedGold(p, BACKUP), 900000);
+    }
+  });
+});
+
 // Plays the game's sound on a page of its own: a click on the title's start button is the
 // gesture that starts it, the sounds and music that follow are what it hears. `noWorklet`
 // takes the context's AudioWorklet away, as a browser without one has it. Gives the path

@@ -13,12 +13,17 @@ class LocalStorage : public StorageBackend {
 public:
     bool Read(const std::string& name, Fields& out, bool& exists) override;
     bool Write(const std::string& name, const Fields& fields) override;
-    bool Keep(const std::string& name) override;
 
     // The item key of a record: every record of the game shares this prefix.
     static std::string ItemKey(const std::string& name) { return "lumora-tovari/" + name; }
-    // Where Keep puts an item that did not read as a record: outside the records' own keys.
+    // Where Keep puts an item that did not read as a record: outside the records' own keys. An item
+    // is read to its end whatever its size, so one that does not read holds no save text anyone
+    // could read, and the next such copy replaces it.
     static std::string KeptItemKey(const std::string& name) { return "lumora-tovari-unreadable/" + name; }
+
+protected:
+    Moved MoveAside(const std::string& name) override;
+    bool ReadAsUnreadable(const std::string& name) const override { return unreadable_.count(name) != 0; }
 
 private:
     std::set<std::string> unreadable_;  // items that did not read as a record

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Code/base/RecordTestKit.h"
 #include "Def.h"
 
@@ -61,6 +63,45 @@ TEST(CConfigData, NothingReadableKeepsTheStartingValues) {
     EXPECT_FALSE(config.LoadCookie());
     EXPECT_EQ(config.GetVolume(), CConfigData::DEF_VOLUME);
     EXPECT_EQ(config.GetLanguage(), Def::LANG_JP);
+}
+
+// A config record whose save text does not decode is kept whole before the first write over it,
+// as the user record's is; while storage refuses the keep, nothing is written over it.
+TEST(CConfigData, ADamagedRecordIsKeptBeforeTheFirstWriteOverIt) {
+    const std::string damaged = "KQMNOWQRSUXWWXY";  // one symbol short
+    struct Case {
+        const char* name;
+        long refused;  // the write storage refuses, from the keep on (0: none)
+        bool stored;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"the keep goes through",  0, true,  {"keep " + kConfig + " ok", "store " + kConfig + " ok"}},
+        {"the keep is refused",    1, false, {"keep " + kConfig + " fail"}},
+        {"the write is refused",   2, false, {"keep " + kConfig + " ok", "store " + kConfig + " fail"}},
+    };
+    for (const Case& c : cases) {
+        MemoryPlatform mp;
+        mp.Store(kConfig, damaged);
+        CConfigData config;
+        EXPECT_FALSE(config.LoadCookie()) << c.name;
+        if (c.refused) mp.storage.failWrite = mp.storage.writes + c.refused;
+        EXPECT_TRUE(config.SetVolume(1)) << c.name;
+        EXPECT_EQ(config.IsStored(), c.stored) << c.name;
+        EXPECT_EQ(mp.StoreLines(), c.lines) << c.name;
+        EXPECT_EQ(mp.Kept(kConfig), c.refused == 1 ? "" : damaged) << c.name;
+        if (c.refused == 1) EXPECT_EQ(mp.Stored(kConfig), damaged) << c.name;
+        // The next write keeps the copy first if it has not been made yet, and only once.
+        mp.storage.failWrite = 0;
+        EXPECT_TRUE(config.SaveCookie()) << c.name;
+        EXPECT_TRUE(config.SaveCookie()) << c.name;
+        EXPECT_EQ(mp.Kept(kConfig), damaged) << c.name;
+        const std::vector<std::string> all = mp.StoreLines();
+        EXPECT_EQ(std::count(all.begin(), all.end(), "keep " + kConfig + " ok"), 1) << c.name;
+        CConfigData again;
+        ASSERT_TRUE(again.LoadCookie()) << c.name;
+        EXPECT_EQ(again.GetVolume(), 1) << c.name;
+    }
 }
 
 TEST(CConfigData, StoredValuesOutOfRangeTakeTheirFirstPlayValue) {
