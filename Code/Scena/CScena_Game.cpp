@@ -246,6 +246,11 @@ void CScena_Game::StartStaffRoll() {
     DefLib::PlayBGM(Def::SE_BGM_STAFF);
 }
 
+void CScena_Game::PrepareEnding() {
+    CChrPrm::Prepare(CChrPrm::PRM_STAFFROLL);
+    for (int lang : {Def::LANG_JP, Def::LANG_EN}) CWin_Base::PrepareArrange(CWin_Tweet::ListBase(lang));
+}
+
 void CScena_Game::ExplPlayer() {
     for (int i = 0; i < GAME::MAX_JK; i++)
         if (CBChrWork* member = GetPlayer(i); member && member->IsUse()) member->SetExpl();

@@ -74,6 +74,11 @@ public:
     // however far the target has run past a whole turn.
     int GetPlayerAngle() const { return CAttackTable::Wrap(m_nActVect); }
 
+    // Decodes the pictures of the staff roll and of the ending dialog ahead (the staff roll's
+    // panels are the largest picture of the game), so that neither the tick that clears the
+    // last stage nor the ending's first tick decodes one. Called during the load.
+    static void PrepareEnding();
+
     // The party size the run plays with, always 1 to 4 whatever the record holds.
     static int GetPartySize();
     // Party member `member` (0 to 3) of the pool; null outside the party's slots.
