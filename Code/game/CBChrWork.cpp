@@ -59,7 +59,7 @@ void ReportIdle(int algo) {
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_IDLE{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_IDLE{ROWS};
 
 std::span<const std::span<const CBChrWork::Row>> CBChrWork::Families() {
     static const std::span<const Row> families[] = {ROWS_IDLE,       ROWS_EFFECT,    ROWS_ENEMY, ROWS_ENEMY_SHOT,

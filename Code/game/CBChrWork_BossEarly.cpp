@@ -33,7 +33,7 @@ constexpr int PRM_IRON = 65, PRM_IRON_HARD = 98;
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_EARLY{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_EARLY{ROWS};
 
 // The Vagulion's swing steps along its circle, easing out.
 constexpr int MONS109_TABLE[24] = {6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1};

@@ -42,7 +42,7 @@ constexpr int LINK_VECT = 60;
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_HARD{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_HARD{ROWS};
 
 // ---- Guardian ----
 

@@ -67,7 +67,7 @@ constexpr KameLaser KAME_LASER_225 = {225, 245, 39, 22};
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_LATE{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_LATE{ROWS};
 
 // ---- Turtle ----
 

@@ -37,7 +37,7 @@ int Whole(double v) { return static_cast<int>(std::trunc(v)); }
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_CORE{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_CORE{ROWS};
 
 // Circles the party centre firing volleys of braking missiles, and lunges in every fourth phase.
 void CBChrWork::Move_150(CBChrManage& pool) {

@@ -65,7 +65,7 @@ CBChrWork* CreateEffect(CBChrManage& pool, int prm, double x, double y, int vect
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_EFFECT{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_EFFECT{ROWS};
 
 // ---- Pattern runners ----
 

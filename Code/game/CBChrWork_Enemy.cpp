@@ -67,7 +67,7 @@ void Fire(CBChrWork& a, CBChrManage& pool, int prm, double vect) {
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_ENEMY{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_ENEMY{ROWS};
 
 // Bat: flies in braking and charges; the tutorial bat (w1 = 1) hovers for good.
 void CBChrWork::Move_100(CBChrManage&) {

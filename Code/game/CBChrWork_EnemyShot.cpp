@@ -69,7 +69,7 @@ void SpawnAsteroid(CBChrWork& spawner, CBChrManage& pool, int across, int vect) 
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_ENEMY_SHOT{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_ENEMY_SHOT{ROWS};
 
 // Straight bullet; born outside, it has 5 ticks to fly in.
 void CBChrWork::Move_106(CBChrManage& pool) {
