@@ -232,7 +232,7 @@ Timed TimeStage(int stage) {
 }
 
 // Runs first: the scan of the busiest tick keeps its run, and the game's facades are global.
-void BM_SlowestTickOfStages9To11(benchmark::State& state) {
+void BM_SlowestTickOfStages9To11AndTheEnding(benchmark::State& state) {
     if (g_busiestFound) {
         state.SkipWithError("run it before the busiest tick's benchmarks");
         return;
@@ -279,7 +279,7 @@ void BM_SlowestTickOfStages9To11(benchmark::State& state) {
         state.counters["tick"] = double(worstTick);
     }
 }
-BENCHMARK(BM_SlowestTickOfStages9To11)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlowestTickOfStages9To11AndTheEnding)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 // Every free slot of a range takes a copy of a live actor of that range, in turn.
 void FillPool(CBChrManage& pool) {
