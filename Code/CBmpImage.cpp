@@ -33,10 +33,13 @@ void CBmpImage::CopyTo(pf::Bitmap& target, const pf::Rect& from, int dx, int dy)
     // The source rows and columns that land inside the target.
     const int y0 = std::max(src.y, src.y - dy), y1 = std::min(src.y + src.h, src.y + target.Height() - dy);
     const int x0 = std::max(src.x, src.x - dx), x1 = std::min(src.x + src.w, src.x + target.Width() - dx);
+    if (y0 >= y1) return;
     const int shiftX = dx - src.x, shiftY = dy - src.y;
+    // Taken once for the whole copy: every take marks the target changed.
+    uint32_t* const to = target.PixelsForBlending();
     for (int y = y0; y < y1; y++) {
         const uint32_t* fromRow = m_Bitmap.Pixels() + size_t(y) * m_Bitmap.Width();
-        uint32_t* toRow = target.PixelsForBlending() + size_t(y + shiftY) * target.Width() + shiftX;
+        uint32_t* toRow = to + size_t(y + shiftY) * target.Width() + shiftX;
         for (int k = m_anRowStart[y]; k < m_anRowStart[y + 1]; k++) {
             const Run& run = m_aRuns[k];
             const int a = std::max(run.x, x0), b = std::min(run.x + run.length, x1);

@@ -1,6 +1,8 @@
 #include "CChrPrm.h"
 
+#include "DefLib.h"
 #include "base/CBaseChr.h"
+#include "platform/Display.h"
 
 void CChrPrm::Set(CBaseChr& slot, int row) const {
     if (!IsRow(row)) return;
@@ -22,4 +24,8 @@ void CChrPrm::Set(CBaseChr& slot, int row) const {
     slot.SetFlag(Def::CHR_WORKUSE);
     if (slot.GetFlag(Def::CHR_NODISP)) slot.Show(false);
     // No row carries CHR_SHADOW; a drop shadow is the platform's to draw and it has none.
+}
+
+void CChrPrm::Prepare(int row) {
+    if (IsRow(row)) pf::Clip::Prepare(DefLib::GetClipSymbolName(DATA_LIST[row][P_CHRNO]));
 }

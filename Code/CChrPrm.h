@@ -213,6 +213,9 @@ public:
     void Create(pf::Container* parent) { m_Parent = parent; }
     // Fills the slot from the row; a row id outside the table changes nothing.
     void Set(CBaseChr& slot, int row) const;
+    // Decodes the row's clip symbol ahead, so that the first sprite made from it costs
+    // its tick nothing more; a row id outside the table does nothing.
+    static void Prepare(int row);
 
 private:
     pf::Container* m_Parent = nullptr;

@@ -144,6 +144,8 @@ std::string DefLib::GetFont(bool debug) { return debug ? DEBUG_FONT : "UZURA"; }
 std::string DefLib::GetClipSymbolName(int n) { return "chsym" + Pad(n, 3) + "_mc"; }
 CBmpTable* DefLib::GetBmpTable() { return m_Sys ? m_Sys->m_Bmp.get() : nullptr; }
 
+// The pack keeps the game's own names as its keys: "char000.gif" holds a PNG picture, and
+// the sounds' "se_0000.wav" (CSoundObj::GetName) hold Ogg Vorbis.
 std::string DefLib::GetGifFileName(int n) { return "char" + Pad(n, 3) + ".gif"; }
 std::string DefLib::CreateMovieName(const std::string& prefix, int n) { return prefix + Pad(n, 4); }
 

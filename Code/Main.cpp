@@ -405,8 +405,10 @@ void Main::FrameLoad() {
         }
         return;
     }
-    // Two ticks of settling after the last entry, then the title.
+    // Two ticks of settling after the last entry, then the title. The first one, which has
+    // nothing else to do, decodes what the end of the game shows.
     StepLog::Mark("load settle");
+    if (m_nAreaCount == 1) CScena_Game::PrepareEnding();
     if (++m_nAreaCount < 3) return;
     m_nAreaCount = 0;
     HideLoadBar();

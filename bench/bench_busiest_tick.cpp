@@ -8,14 +8,16 @@
 // one core.
 // Before them, the slowest tick by time: stages 9, 10 and 11 in hard mode played the
 // same way, every tick from the stage's start (its fade-in) to its clear timed in CPU
-// time with the frame composed as the hosts compose it, boss spawns and all. Each stage
-// is played five times and each tick counts with the least of its five times, the
-// one the shared machine disturbed least. Target: no tick over 1 ms.
+// time with the frame composed as the hosts compose it, boss spawns and all; the last
+// stage on through the tick that clears it, the whole staff roll and the ending's first
+// two seconds. Each stage is played five times and each tick counts with the least of
+// its five times, the one the shared machine disturbed least. Target: no tick over 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "Scena/CScenaManage.h"
 #include "base/CBChrManage.h"
 #include "entry/Entry.h"
+#include "platform/Assets.h"
 #include "platform/Renderer.h"
 #include "platform/backend/headless/HeadlessHost.h"
 #include "table/CEnemyTable.h"
@@ -51,12 +54,17 @@ void KeepPartyAlive(Main& sys) {
 }
 
 // A run of a stage with the whole party at its best, started as the stage select
-// starts it once the title is up.
+// starts it once the title is up. It reads the embedded pack afresh, so that it pays
+// for every picture, clip and glyph on first use as the program's first run does.
 struct Run {
+    std::unique_ptr<pf::Assets> assets;
     pf::HeadlessHost host;
     Main* sys = nullptr;
     int stage;
     explicit Run(int stage = STAGE) : stage(stage) {
+        const pf::PackBytes pack = pf::EmbeddedPack();
+        assets = pf::Assets::InPlace(pack.data, pack.size);
+        host.platform().assets = assets.get();
         host.platform().trace.keep = false;
         host.Start([] { lumora::EntryScript(pf::Mode::Web); });
         sys = lumora::EntryMain();
@@ -161,23 +169,47 @@ double CpuMicros() {
     return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
+// The parts of a play that a tick is named by.
+enum class Part { Stage, Clear, StaffRoll, Ending };
+
+std::string PartName(Part part, int stage) {
+    switch (part) {
+        case Part::Stage: return "stage " + std::to_string(stage) + " hard";
+        case Part::Clear: return "the clear of stage " + std::to_string(stage) + " hard, starting the staff roll";
+        case Part::StaffRoll: return "the staff roll";
+        case Part::Ending: return "the ending";
+    }
+    return "";
+}
+
+constexpr long ENDING_TICKS = 48;  // timed from the ending's first tick on
+
+// Each timed tick of a play, in order, with the part it belongs to.
+struct Timed {
+    std::vector<double> micros;
+    std::vector<Part> parts;
+};
+
 // One play of a stage: the CPU time of each tick with its frame composed, from the
 // first with the party in the pool up to the one that clears the stage, which starts
-// what follows (the next stage's load, or the staff roll after the last stage).
-std::vector<double> TimeStage(int stage) {
+// what follows (the next stage's load, or the staff roll after the last stage). The
+// last stage's play goes on through its clear, the staff roll and the ending's start.
+Timed TimeStage(int stage) {
     Run run(stage);
     pf::Trace& trace = run.host.platform().trace;
     trace.keep = true;
-    const std::string clear = " clear " + std::to_string(stage);
-    auto cleared = [&] {
+    const bool last = stage == SLOW_STAGES[std::size(SLOW_STAGES) - 1];
+    auto traced = [&](const std::string& kind) {
         for (const std::string& line : trace.Lines())
-            if (line.find(clear) != std::string::npos) return true;
+            if (line.find(kind) != std::string::npos) return true;
         return false;
     };
     pf::Bitmap frame(584, 700);
-    std::vector<double> ticks;
+    Timed timed;
+    Part part = Part::Stage;
+    long endingTicks = 0;
     bool started = false;
-    while (!run.host.Exited() && long(ticks.size()) < SCAN_LIMIT) {
+    while (!run.host.Exited() && long(timed.micros.size()) < SCAN_LIMIT) {
         if (!started) started = run.PartyIn();
         trace.Clear();
         const double start = CpuMicros();
@@ -185,48 +217,69 @@ std::vector<double> TimeStage(int stage) {
         pf::RenderFrame(run.host.platform().stage, frame);
         const double micros = CpuMicros() - start;
         if (!started) continue;
-        if (cleared()) break;
-        ticks.push_back(micros);
+        if (part == Part::Stage && traced(" clear " + std::to_string(stage))) {
+            if (!last) break;
+            part = Part::Clear;
+        } else if (part == Part::Clear) {
+            part = Part::StaffRoll;
+        }
+        if (part == Part::StaffRoll && traced(" ending")) part = Part::Ending;
+        if (part == Part::Ending && ++endingTicks > ENDING_TICKS) break;
+        timed.micros.push_back(micros);
+        timed.parts.push_back(part);
     }
-    return ticks;
+    return timed;
 }
 
 // Runs first: the scan of the busiest tick keeps its run, and the game's facades are global.
-void BM_SlowestTickOfStages9To11(benchmark::State& state) {
+void BM_SlowestTickOfStages9To11AndTheEnding(benchmark::State& state) {
     if (g_busiestFound) {
         state.SkipWithError("run it before the busiest tick's benchmarks");
         return;
     }
     for (auto _ : state) {
         double worst = 0;
-        int worstStage = -1;
+        std::string worstPart;
         long worstTick = -1;
         for (int stage : SLOW_STAGES) {
-            std::vector<double> least;
+            Timed least;
             for (int play = 0; play < SLOW_PLAYS; play++) {
-                std::vector<double> ticks = TimeStage(stage);
-                if (least.empty()) least = ticks;
-                least.resize(std::min(least.size(), ticks.size()));
-                for (size_t i = 0; i < least.size(); i++) least[i] = std::min(least[i], ticks[i]);
+                Timed ticks = TimeStage(stage);
+                if (play == 0) least = ticks;
+                const size_t n = std::min(least.micros.size(), ticks.micros.size());
+                least.micros.resize(n);
+                least.parts.resize(n);
+                for (size_t i = 0; i < n; i++) least.micros[i] = std::min(least.micros[i], ticks.micros[i]);
             }
-            if (least.empty()) {
+            if (least.micros.empty()) {
                 state.SkipWithError("a stage never started");
                 return;
             }
-            const auto slowest = std::max_element(least.begin(), least.end());
-            const long tick = long(slowest - least.begin()) + 1;
-            std::fprintf(stderr, "stage %d hard: %zu ticks; slowest tick %ld at %.0f us of CPU\n", stage,
-                         least.size(), tick, *slowest);
-            if (*slowest > worst) worst = *slowest, worstStage = stage, worstTick = tick;
+            // The slowest tick of each part the play went through.
+            for (Part part : {Part::Stage, Part::Clear, Part::StaffRoll, Part::Ending}) {
+                double slowest = -1;
+                long tick = -1, count = 0;
+                for (size_t i = 0; i < least.micros.size(); i++) {
+                    if (least.parts[i] != part) continue;
+                    count++;
+                    if (least.micros[i] > slowest) slowest = least.micros[i], tick = long(i) + 1;
+                }
+                if (count == 0) continue;
+                const std::string name = PartName(part, stage);
+                std::fprintf(stderr, "%s: %ld ticks; slowest tick %ld at %.0f us of CPU\n", name.c_str(), count,
+                             tick, slowest);
+                if (slowest > worst) worst = slowest, worstPart = name, worstTick = tick;
+            }
         }
-        std::fprintf(stderr, "slowest tick of stages 9 to 11 hard: %.0f us (stage %d, tick %ld), target %.0f us%s\n",
-                     worst, worstStage, worstTick, SLOW_TARGET_US, worst <= SLOW_TARGET_US ? "" : "  MISSED");
+        std::fprintf(stderr,
+                     "slowest tick of stages 9 to 11 hard, the staff roll and the ending: %.0f us (%s, tick %ld of "
+                     "its play), target %.0f us%s\n",
+                     worst, worstPart.c_str(), worstTick, SLOW_TARGET_US, worst <= SLOW_TARGET_US ? "" : "  MISSED");
         state.SetIterationTime(worst / 1e6);
-        state.counters["stage"] = worstStage;
         state.counters["tick"] = double(worstTick);
     }
 }
-BENCHMARK(BM_SlowestTickOfStages9To11)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlowestTickOfStages9To11AndTheEnding)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 // Every free slot of a range takes a copy of a live actor of that range, in turn.
 void FillPool(CBChrManage& pool) {

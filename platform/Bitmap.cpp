@@ -952,6 +952,10 @@ void DrawWith(uint32_t* dst, int dw, const Bitmap& src, const Matrix& m, const C
         return BlitOne<B>(dst, dw, src, int(m.tx), int(m.ty), area, premultiplied);
     if (identity && whole && m.sx == 2 && m.sy == 2 && !smoothing)
         return BlitTwo<B>(dst, dw, src, int(m.tx), int(m.ty), area);
+    // There bilinear sampling gives each source pixel back, but a transparent one as 0:
+    // the same draw, unless the transform lifts a transparent pixel's alpha (and shows its
+    // colour). A modal window's capture of the stage is such a draw, tinted.
+    if (smoothing && whole && m.sx == 1 && m.sy == 1 && (ct.Apply(0) >> 24) == 0) smoothing = false;
     // Reused between draws so a frame of blits allocates nothing.
     LUMORA_SCRATCH Axis ax, ay;
     // A bitmap of one colour (an overlay) gives that colour wherever it covers:

@@ -164,11 +164,22 @@ const Bitmap& TextField::Rendered(int& x, int& y) const {
 
 Clip::Clip(const ClipSymbol* symbol) : symbol_(symbol) {}
 
-std::unique_ptr<Clip> Clip::Create(const std::string& symbolName) {
+namespace {
+
+// A symbol of the platform's pack (or of the embedded one), decoded on first use.
+const ClipSymbol* FindSymbol(const std::string& name) {
     const Assets* assets = Get().assets ? Get().assets : &Assets::Embedded();
-    const ClipSymbol* s = assets->Clip(symbolName);
+    return assets->Clip(name);
+}
+
+}  // namespace
+
+std::unique_ptr<Clip> Clip::Create(const std::string& symbolName) {
+    const ClipSymbol* s = FindSymbol(symbolName);
     return s ? std::make_unique<Clip>(s) : nullptr;
 }
+
+bool Clip::Prepare(const std::string& symbolName) { return FindSymbol(symbolName) != nullptr; }
 
 int Clip::TotalFrames() const { return symbol_ ? int(symbol_->frames.size()) : 0; }
 

@@ -193,6 +193,9 @@ public:
     explicit Clip(const ClipSymbol* symbol);
     // Makes an instance of a named symbol ("chsym003_mc"); null when no such symbol.
     static std::unique_ptr<Clip> Create(const std::string& symbolName);
+    // Decodes a named symbol's frames now, so that the first instance made of it is ready
+    // at once; false when no such symbol.
+    static bool Prepare(const std::string& symbolName);
 
     void GotoAndStop(int frame);  // clamped to 1..TotalFrames()
     int CurrentFrame() const { return frame_; }

@@ -246,6 +246,11 @@ void CScena_Game::StartStaffRoll() {
     DefLib::PlayBGM(Def::SE_BGM_STAFF);
 }
 
+void CScena_Game::PrepareEnding() {
+    CChrPrm::Prepare(CChrPrm::PRM_STAFFROLL);
+    for (int lang : {Def::LANG_JP, Def::LANG_EN}) CWin_Base::PrepareArrange(CWin_Tweet::ListBase(lang));
+}
+
 void CScena_Game::ExplPlayer() {
     for (int i = 0; i < GAME::MAX_JK; i++)
         if (CBChrWork* member = GetPlayer(i); member && member->IsUse()) member->SetExpl();
@@ -269,12 +274,11 @@ void CScena_Game::SetPlayerPos() {
         m_fJKVect = m_nActVect;
     }
     if (m_nActCount > 0 && --m_nActCount == 0) m_nActMode = ACT_NONE;
-    const int shown = static_cast<int>(std::floor(m_fJKVect)) % 360;
-    const int front = (shown + 360 + GAME::PLAYER_FRONT_VECT) % 360;
+    const int front = Calc3D::Mod360(static_cast<int>(std::floor(m_fJKVect)) + GAME::PLAYER_FRONT_VECT);
     for (int i = 0; i < GetPartySize(); i++) {
         CBChrWork* member = GetPlayer(i);
         if (!member || !member->IsUse()) continue;
-        const int a = (front + PLAYER_VECT_TABLE[i]) % 360;
+        const int a = Calc3D::Mod360(front + PLAYER_VECT_TABLE[i]);
         // Positions stay real numbers here.
         bchr::PlaceOnCircle(*member, GAME::JK_CENTER_X, GAME::JK_CENTER_Y, a, JK_RING_RADIUS);
         if (!member->GetFlag(Def::BCHR_SET_VECT)) member->SetVect(a);
@@ -425,7 +429,7 @@ void CScena_Game::CreatePlayerShot(CBChrWork* actor, int action, int vect) {
     if (!volley) return;
     // A full party-shot range drops single shots; the rest of the volley is still tried.
     for (const T::Shot& shot : volley->shots) {
-        const int heading = T::Wrap(vect + shot.offset);
+        const int heading = Calc3D::Mod360(vect + shot.offset);
         switch (volley->maker) {
             case T::MAKER_SHOT: _PlayerShot(actor, shot.row, heading, volley->extra); break;
             case T::MAKER_LASER: _LaserShot(actor, shot.row, heading); break;
@@ -438,7 +442,7 @@ void CScena_Game::CreatePlayerShot(CBChrWork* actor, int action, int vect) {
 CBChrWork* CScena_Game::_PlayerShot(CBChrWork* actor, int prm, int vect, int extra) {
     CBChrManage* pool = GameLib::GetBChrManage();
     if (!pool) return nullptr;
-    vect = CAttackTable::Wrap(vect);
+    vect = Calc3D::Mod360(vect);
     const double height = ADDY_TABLE[vect / 10];
     CBChrWork* shot = pool->CreateWork(Def::BSEARCH_PMAGIC, prm, std::trunc(actor->m_nXPos),
                                        std::trunc(actor->m_nYPos - height), vect);

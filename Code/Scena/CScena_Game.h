@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Scena/CScena_Base.h"
+#include "base/Calc3D.h"
 #include "table/CAttackTable.h"
 
 class CBChrWork;
@@ -72,7 +73,12 @@ public:
 
     // The facing the party turns to, in degrees: 0, 90, 180 or 270 (0 up, clockwise),
     // however far the target has run past a whole turn.
-    int GetPlayerAngle() const { return CAttackTable::Wrap(m_nActVect); }
+    int GetPlayerAngle() const { return Calc3D::Mod360(m_nActVect); }
+
+    // Decodes the pictures of the staff roll and of the ending dialog ahead (the staff roll's
+    // panels are the largest picture of the game), so that neither the tick that clears the
+    // last stage nor the ending's first tick decodes one. Called during the load.
+    static void PrepareEnding();
 
     // The party size the run plays with, always 1 to 4 whatever the record holds.
     static int GetPartySize();

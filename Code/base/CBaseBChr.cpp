@@ -54,9 +54,7 @@ void CBaseBChr::SetVect(double vect) {
 }
 
 void CBaseBChr::SetAnglePattern(int n, int offset) {
-    int v = (m_nVect + offset) % 360;
-    if (v < 0) v += 360;
-    m_nChrV = _GetAnglePattern(n, v);
+    m_nChrV = _GetAnglePattern(n, Calc3D::Mod360(m_nVect + offset));
 }
 
 // The circle is cut into 2n half-sectors; pattern k is centred on k x 360 / n degrees.

@@ -1,7 +1,7 @@
 #pragma once
-// What many battle behaviours share, each in one place: the difficulty test, the two
-// angle rules, phases and their ticks, the motions of coming in, placement on a circle
-// and the link to the actor's parent.
+// What many battle behaviours share, each in one place: the difficulty test, phases and
+// their ticks, the motions of coming in, placement on a circle and the link to the actor's
+// parent. The angle rules are Calc3D's.
 #include <cmath>
 
 #include "GAME.h"
@@ -14,23 +14,6 @@ namespace bchr {
 
 // A behaviour reads the difficulty each time it makes a hard-mode choice.
 inline bool IsHard() { return PlayerLib::GetDifficult() == GAME::DF_HARD; }
-
-// ---- Angles ----
-// Two rules that part for angles more than a turn below 0 (and for a tiny negative one).
-
-// The remainder of a division by 360, plus 360 when it is negative: any angle into 0 to 359.
-inline int Mod360(int deg) { return ((deg % 360) + 360) % 360; }
-inline double Mod360(double deg) {
-    const double v = std::fmod(deg, 360);
-    return v < 0 ? v + 360 : v;
-}
-
-// Plus 360 when negative, then the remainder of a division by 360: an angle at most one
-// turn below 0 into 0 to 360.
-inline double LiftMod360(double deg) {
-    if (deg < 0) deg += 360;
-    return std::fmod(deg, 360);
-}
 
 // ---- Phases and their ticks ----
 

@@ -59,7 +59,7 @@ void ReportIdle(int algo) {
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_IDLE{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_IDLE{ROWS};
 
 std::span<const std::span<const CBChrWork::Row>> CBChrWork::Families() {
     static const std::span<const Row> families[] = {ROWS_IDLE,       ROWS_EFFECT,    ROWS_ENEMY, ROWS_ENEMY_SHOT,
@@ -95,11 +95,7 @@ void CBChrWork::Anim(bool step) {
     if (GetFlag(Def::BCHR_NOANIM)) return;
     if (step) m_nAnimCount = (m_nAnimCount + 1) & 0xFFFFFF;
     const int c = m_nAnimCount, h = c >> 1, q = c >> 2;
-    auto direction = [this] {
-        int v = (m_nVect + 350) % 360;
-        if (v < 0) v += 360;
-        return _GetAnglePattern(m_nRotPat, v);
-    };
+    auto direction = [this] { return _GetAnglePattern(m_nRotPat, Calc3D::Mod360(m_nVect + 350)); };
     switch (m_nAnim) {
         case 1: m_nChrL = ANIM_01[q % 4]; break;
         case 2:

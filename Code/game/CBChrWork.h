@@ -34,14 +34,16 @@ public:
         Routine routine;
         const char* name;
     };
-    static const std::span<const Row> ROWS_IDLE;        // CBChrWork.cpp
-    static const std::span<const Row> ROWS_EFFECT;      // CBChrWork_Effect.cpp
-    static const std::span<const Row> ROWS_ENEMY;       // CBChrWork_Enemy.cpp
-    static const std::span<const Row> ROWS_ENEMY_SHOT;  // CBChrWork_EnemyShot.cpp
-    static const std::span<const Row> ROWS_BOSS_EARLY;  // CBChrWork_BossEarly.cpp
-    static const std::span<const Row> ROWS_BOSS_LATE;   // CBChrWork_BossLate.cpp
-    static const std::span<const Row> ROWS_CORE;        // CBChrWork_Core.cpp
-    static const std::span<const Row> ROWS_BOSS_HARD;   // CBChrWork_BossHard.cpp
+    // Each family's rows, fixed before any code runs: a family read from another file
+    // while the program starts (the dispatch table) is never seen empty.
+    static constinit const std::span<const Row> ROWS_IDLE;        // CBChrWork.cpp
+    static constinit const std::span<const Row> ROWS_EFFECT;      // CBChrWork_Effect.cpp
+    static constinit const std::span<const Row> ROWS_ENEMY;       // CBChrWork_Enemy.cpp
+    static constinit const std::span<const Row> ROWS_ENEMY_SHOT;  // CBChrWork_EnemyShot.cpp
+    static constinit const std::span<const Row> ROWS_BOSS_EARLY;  // CBChrWork_BossEarly.cpp
+    static constinit const std::span<const Row> ROWS_BOSS_LATE;   // CBChrWork_BossLate.cpp
+    static constinit const std::span<const Row> ROWS_CORE;        // CBChrWork_Core.cpp
+    static constinit const std::span<const Row> ROWS_BOSS_HARD;   // CBChrWork_BossHard.cpp
     // The rows of every family, as the dispatch joins them.
     static std::span<const std::span<const Row>> Families();
     // The routine of a behaviour number; null for a number without one.

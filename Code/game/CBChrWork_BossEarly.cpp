@@ -7,6 +7,7 @@
 #include "GAME.h"
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
+#include "base/Calc3D.h"
 #include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
@@ -32,7 +33,7 @@ constexpr int PRM_IRON = 65, PRM_IRON_HARD = 98;
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_EARLY{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_EARLY{ROWS};
 
 // The Vagulion's swing steps along its circle, easing out.
 constexpr int MONS109_TABLE[24] = {6, 6, 6, 6, 5, 5, 5, 5, 4, 4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 1};
@@ -50,7 +51,8 @@ void CBChrWork::Move_109(CBChrManage& pool) {
         case 8:
             m_nCount++;
             if (Every(m_nCount, 5, 20, 40))
-                if (CBChrWork* bat = CreateEnemyShot(pool, PRM_BOSS_BAT, Mod360(m_nVect + DefLib::Rand(30) + 345)))
+                if (CBChrWork* bat =
+                        CreateEnemyShot(pool, PRM_BOSS_BAT, Calc3D::Mod360(m_nVect + DefLib::Rand(30) + 345)))
                     bat->ConvHard_Bat();
             PhaseAt(*this, 64, m_nActMode + 1);
             break;
@@ -72,14 +74,14 @@ void CBChrWork::Move_109(CBChrManage& pool) {
             break;
         case 5:
         case 10:
-            if (m_nCount < 24) m_nWork1 = Mod360(m_nWork1 + MONS109_TABLE[m_nCount] * m_nWork3);
+            if (m_nCount < 24) m_nWork1 = Calc3D::Mod360(m_nWork1 + MONS109_TABLE[m_nCount] * m_nWork3);
             m_nCount++;
             if (PhaseAt(*this, 54, m_nActMode + 1)) m_nWork3 = -m_nWork3;
             break;
         default: NextPhase(*this, 1); break;
     }
     PlaceAboutEnemyCentre(*this, m_nWork1, m_nWork2);
-    const int face = static_cast<int>(std::trunc(Mod360(m_nWork1 + 180 + m_nWork4)));
+    const int face = static_cast<int>(std::trunc(Calc3D::Mod360(m_nWork1 + 180 + m_nWork4)));
     SetVect(face);
     // Ten facings from 140 degrees on; 180, toward the centre, is the fifth.
     m_nChrV = std::clamp(static_cast<int>(std::floor((face - 140) / 10.0)), 0, 9);
@@ -107,7 +109,7 @@ constexpr int HONET_VECT[8] = {30, 60, 90, 120, 240, 270, 300, 330};
 
 void CBChrWork::CreateHonet(CBChrManage& pool) {
     const int prm = IsHard() ? PRM_BEE_HARD : PRM_BEE;
-    for (int vect : HONET_VECT) CreateEnemyShot(pool, prm, Mod360(m_nVect + vect));
+    for (int vect : HONET_VECT) CreateEnemyShot(pool, prm, Calc3D::Mod360(m_nVect + vect));
 }
 
 // Glides in, then a plasma ball and two bursts of curling side shots in turn.
@@ -124,8 +126,8 @@ void CBChrWork::Move_119(CBChrManage& pool) {
                     DefLib::PlaySound(Def::SE_BIG_SHOT);
                     CreateCrysisPlasma(pool, m_nVect);
                     if (IsHard()) {
-                        CreateCrysisPlasma(pool, Mod360(m_nVect + 20));
-                        CreateCrysisPlasma(pool, Mod360(m_nVect + 340));
+                        CreateCrysisPlasma(pool, Calc3D::Mod360(m_nVect + 20));
+                        CreateCrysisPlasma(pool, Calc3D::Mod360(m_nVect + 340));
                     }
                     break;
                 case 25: m_nChrV = 2; break;
@@ -157,7 +159,7 @@ void CBChrWork::CreateCrysisPlasma(CBChrManage& pool, int vect) {
 void CBChrWork::CreateTriShotLR(CBChrManage& pool, int prm) {
     const bool left = m_nCount % 2 != 0;
     const int spread = DefLib::Rand(60) + 15;
-    CBChrWork* shot = CreateEnemyShot(pool, prm, Mod360(m_nVect + 180 + (left ? -spread : spread)));
+    CBChrWork* shot = CreateEnemyShot(pool, prm, Calc3D::Mod360(m_nVect + 180 + (left ? -spread : spread)));
     if (!shot) return;
     if (left) shot->m_nWork1 = 1;
     shot->MoveVect();
@@ -199,7 +201,7 @@ void CBChrWork::Move_123(CBChrManage& pool) {
             PhaseAt(*this, 70, 1);
             break;
         case 1:
-            m_nWork1 = Mod360(m_nWork1 + 2);
+            m_nWork1 = Calc3D::Mod360(m_nWork1 + 2);
             m_nCount++;
             if (m_nCount <= 160 && m_nCount % 10 == 0) CreateIron(pool);
             PhaseAt(*this, 180, 2);
@@ -224,7 +226,7 @@ void CBChrWork::Move_123(CBChrManage& pool) {
 // An iron ball where the disk is, facing the party centre; it lies in the enemy range, unpushed.
 void CBChrWork::CreateIron(CBChrManage& pool) {
     const int prm = IsHard() ? PRM_IRON_HARD : PRM_IRON;
-    const int vect = Mod360(static_cast<int>(std::trunc(m_nWork1)) + 180);
+    const int vect = Calc3D::Mod360(static_cast<int>(std::trunc(m_nWork1)) + 180);
     if (CBChrWork* ball = pool.CreateWork(Def::BSEARCH_ENEMY, prm, m_nXPos, m_nYPos, vect)) ball->m_pParent = this;
 }
 

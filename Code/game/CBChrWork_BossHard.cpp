@@ -9,6 +9,7 @@
 #include "DefLib.h"
 #include "GAME.h"
 #include "base/CBChrManage.h"
+#include "base/Calc3D.h"
 #include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
@@ -41,7 +42,7 @@ constexpr int LINK_VECT = 60;
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_HARD{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_HARD{ROWS};
 
 // ---- Guardian ----
 
@@ -53,7 +54,7 @@ void CBChrWork::Move_160(CBChrManage&) {
         FireDelete();
         return;
     }
-    m_nWork1 = Mod360(m_nWork1 + m_nWork2);
+    m_nWork1 = Calc3D::Mod360(m_nWork1 + m_nWork2);
     const CBaseBChr* boss = Parent(*this);
     PlaceOnEllipse(*this, boss->m_nXPos, boss->m_nYPos, m_nWork1, 35, 25);
 }
@@ -118,9 +119,9 @@ void CBChrWork::Move_159(CBChrManage& pool) {
             m_nCount++;
             // Missiles to its right first, then to its left.
             if (m_nCount % 2 == 0 && m_nCount < 30)
-                CreateEnemyShot(pool, PRM_AIM_SHOT, Mod360(m_nVect + 70 + DefLib::Rand(40)));
+                CreateEnemyShot(pool, PRM_AIM_SHOT, Calc3D::Mod360(m_nVect + 70 + DefLib::Rand(40)));
             if (Every(m_nCount, 2, 60, 88))
-                CreateEnemyShot(pool, PRM_AIM_SHOT, Mod360(m_nVect + 250 + DefLib::Rand(40)));
+                CreateEnemyShot(pool, PRM_AIM_SHOT, Calc3D::Mod360(m_nVect + 250 + DefLib::Rand(40)));
             PhaseAt(*this, 120, 1);
             break;
         default: break;
@@ -213,7 +214,7 @@ void CBChrWork::Move_164(CBChrManage& pool) {
             const CBaseBChr* link = Parent(*this);
             if (link->IsHit(m_nXPos, m_nYPos, m_fHitSize)) {
                 m_nActMode = 1;
-                SetVect(Mod360(m_nVect + 110 - link->m_nChrV * 4));
+                SetVect(Calc3D::Mod360(m_nVect + 110 - link->m_nChrV * 4));
             }
         }
     }
@@ -228,9 +229,10 @@ void CBChrWork::Move_164(CBChrManage& pool) {
 void CBChrWork::Move_165(CBChrManage& pool) {
     MoveVect();
     m_nSpeed *= 0.97;
-    m_nVect = Mod360(m_nVect - 3);
+    m_nVect = Calc3D::Mod360(m_nVect - 3);
     if (++m_nCount != 50) return;
     const int bearing = GetPosVect(GAME::JK_CENTER_X, GAME::JK_CENTER_Y);
-    for (int turn = 270; turn <= 390; turn += 30) CreateEnemyShot(pool, PRM_SEED_FRAGMENT, Mod360(bearing + turn));
+    for (int turn = 270; turn <= 390; turn += 30)
+        CreateEnemyShot(pool, PRM_SEED_FRAGMENT, Calc3D::Mod360(bearing + turn));
     Delete();
 }

@@ -8,6 +8,7 @@
 #include "GAME.h"
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
+#include "base/Calc3D.h"
 #include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 #include "table/CEnemyTable.h"
@@ -66,7 +67,7 @@ constexpr KameLaser KAME_LASER_225 = {225, 245, 39, 22};
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_LATE{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_BOSS_LATE{ROWS};
 
 // ---- Turtle ----
 
@@ -134,10 +135,12 @@ void CBChrWork::Kame(CBChrManage& pool, int kind) {
     // The front turtle walks a quarter circle while it sprays, clockwise then back.
     auto spray = [this, &pool, &turn, kind](int sense) {
         turn(2);
-        if (kind == 0 && m_nCount < 90) m_nWork1 = Mod360(m_nWork1 + sense);
+        if (kind == 0 && m_nCount < 90) m_nWork1 = Calc3D::Mod360(m_nWork1 + sense);
         CreateEnemyShot(pool, PRM_STRAIGHT_SHOT, DefLib::Rand(360));
-        if (Every(m_nCount, 2, 20, 38)) CreateEnemyShot(pool, PRM_AIM_SHOT, Mod360(270 + DefLib::Rand(40) - 20));
-        if (Every(m_nCount, 2, 60, 78)) CreateEnemyShot(pool, PRM_AIM_SHOT, Mod360(180 + DefLib::Rand(40) - 20));
+        if (Every(m_nCount, 2, 20, 38))
+            CreateEnemyShot(pool, PRM_AIM_SHOT, Calc3D::Mod360(270 + DefLib::Rand(40) - 20));
+        if (Every(m_nCount, 2, 60, 78))
+            CreateEnemyShot(pool, PRM_AIM_SHOT, Calc3D::Mod360(180 + DefLib::Rand(40) - 20));
         CountTo(*this, 110, m_nActMode + 1);
     };
 
@@ -185,7 +188,7 @@ void CBChrWork::CreateKameLaser(CBChrManage& pool, int vect) {
     CBChrWork* shot = CreateEnemyShot(pool, PRM_LASER, vect);
     if (!shot) return;
     shot->MoveVect(2);
-    shot->SetVect(Mod360(vect + DefLib::Rand(40) - 20));
+    shot->SetVect(Calc3D::Mod360(vect + DefLib::Rand(40) - 20));
 }
 
 // ---- Gel ----
@@ -228,7 +231,7 @@ void CBChrWork::CreateGeruko(CBChrManage& pool, int kind) {
         firstTurn = 2 + DefLib::Rand(4);
         speed = 5;
     }
-    CBChrWork* gel = CreateEnemyShot(pool, m_nWork1 == 1 ? PRM_GERUKO_HARD : PRM_GERUKO, Mod360(vect));
+    CBChrWork* gel = CreateEnemyShot(pool, m_nWork1 == 1 ? PRM_GERUKO_HARD : PRM_GERUKO, Calc3D::Mod360(vect));
     if (!gel) return;
     gel->m_nWork1 = firstTurn;
     gel->m_nWork2 = laterTurn;
@@ -420,7 +423,7 @@ void CBChrWork::Move_136(CBChrManage& pool) {
         case 2: {
             glow();
             const int step = m_nCount >= 0 && m_nCount < static_cast<int>(std::size(MONS136_MOVE)) ? MONS136_MOVE[m_nCount] : 0;
-            m_nWork1 = Mod360(m_nWork1 + step * m_nWork4);
+            m_nWork1 = Calc3D::Mod360(m_nWork1 + step * m_nWork4);
             CountTo(*this, 45, 3);
             break;
         }
@@ -433,7 +436,7 @@ void CBChrWork::Move_136(CBChrManage& pool) {
             // Toward the party's side of its quarter: 185 to 244, or 5 to 64.
             const int side = m_nWork4 > 0 ? 260 : 80;
             if (Every(m_nCount, 2, 60, 120))
-                CreateEnemyShot(pool, PRM_LASER, Mod360(315 + side + DefLib::Rand(60) - 30));
+                CreateEnemyShot(pool, PRM_LASER, Calc3D::Mod360(315 + side + DefLib::Rand(60) - 30));
             if (PhaseAt(*this, 120, m_nActMode + 1)) m_nSpeed = 1;
             break;
         }

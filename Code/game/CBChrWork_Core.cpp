@@ -7,6 +7,7 @@
 #include "GameLib.h"
 #include "PlayerLib.h"
 #include "base/CBChrManage.h"
+#include "base/Calc3D.h"
 #include "game/BChrAct.h"
 #include "game/CBChrWork.h"
 
@@ -36,7 +37,7 @@ int Whole(double v) { return static_cast<int>(std::trunc(v)); }
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_CORE{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_CORE{ROWS};
 
 // Circles the party centre firing volleys of braking missiles, and lunges in every fourth phase.
 void CBChrWork::Move_150(CBChrManage& pool) {
@@ -53,7 +54,7 @@ void CBChrWork::Move_150(CBChrManage& pool) {
             if (m_nCount % 2 == 0 && m_nCount < m_nWork4) {
                 DefLib::PlaySound(Def::SE_SHOT);
                 CreateEnemyShot(pool, IsHard() ? PRM_MISSILE_HARD : PRM_MISSILE,
-                                Mod360(Whole(m_nWork2) + 250 + DefLib::Rand(40)));
+                                Calc3D::Mod360(Whole(m_nWork2) + 250 + DefLib::Rand(40)));
             }
             PhaseAt(*this, 64, m_nActMode + 1);
             break;
@@ -64,25 +65,26 @@ void CBChrWork::Move_150(CBChrManage& pool) {
             PhaseAt(*this, 150, 1);
             break;
     }
-    m_nWork2 = Mod360(m_nWork2 + 2);
+    m_nWork2 = Calc3D::Mod360(m_nWork2 + 2);
     PlaceOnCircle(*this, GAME::JK_CENTER_X, GAME::JK_CENTER_Y, m_nWork2, m_nWork3);
 }
 
 // Circles with its covered core sweeping the beam; alone, it fires fans of bullets instead.
 void CBChrWork::Move_122(CBChrManage& pool) {
-    m_nWork2 = Mod360(m_nWork2 + 2);
+    m_nWork2 = Calc3D::Mod360(m_nWork2 + 2);
     PlaceOnCircle(*this, GAME::JK_CENTER_X, GAME::JK_CENTER_Y, m_nWork2, m_nWork3);
-    const int aim = Mod360(Whole(m_nWork2) + 180 + Whole(m_nWork1));
+    const int aim = Calc3D::Mod360(Whole(m_nWork2) + 180 + Whole(m_nWork1));
     SetVect(aim);
 
     if (m_nActMode == 2) {
         m_nCount++;
         if (m_nCount == 24) {
             DefLib::PlaySound(Def::SE_BIG_SHOT);
-            for (int offset : {40, 20, 0, 340, 320}) CreateEnemyShot(pool, PRM_BULLET_FAST, Mod360(aim + offset));
+            for (int offset : {40, 20, 0, 340, 320})
+                CreateEnemyShot(pool, PRM_BULLET_FAST, Calc3D::Mod360(aim + offset));
         } else if (m_nCount == 36) {
             DefLib::PlaySound(Def::SE_BIG_SHOT);
-            for (int offset : {30, 10, 350, 330}) CreateEnemyShot(pool, PRM_BULLET_FAST, Mod360(aim + offset));
+            for (int offset : {30, 10, 350, 330}) CreateEnemyShot(pool, PRM_BULLET_FAST, Calc3D::Mod360(aim + offset));
         } else if (m_nCount == 48) {
             m_nCount = 0;
         }

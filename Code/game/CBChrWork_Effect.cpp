@@ -65,7 +65,7 @@ CBChrWork* CreateEffect(CBChrManage& pool, int prm, double x, double y, int vect
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_EFFECT{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_EFFECT{ROWS};
 
 // ---- Pattern runners ----
 
@@ -229,7 +229,7 @@ void CBChrWork::Move_147(CBChrManage& pool) {
     }
     const int c = GameLib::GetMainCount();
     if (c % 2 != 0) {
-        const int a = (c * 18) % 360;
+        const int a = Calc3D::Mod360(c * 18);
         const int dx = static_cast<int>(Calc3D::DegSin(a) * 24);
         const int dy = static_cast<int>(Calc3D::DegCos(a) * 16);
         if (CBChrWork* sparkle = CreateEffect(pool, m_nPrmNo + 1, owner->m_nXPos + dx, owner->m_nYPos + dy)) {
@@ -320,7 +320,7 @@ void CBChrWork::Move_138(CBChrManage& pool) {
     m_nSpeed = std::min(m_nSpeed + 0.5, m_nWork1);
     MoveVect();
     m_nCount++;
-    const int back = (m_nVect + 180) % 360;
+    const int back = Calc3D::Mod360(m_nVect + 180);
     const int pieces = std::max(1, m_nCount >> 1);
     double x = m_nXPos, y = m_nYPos;
     int made = 0;

@@ -48,7 +48,9 @@ void FiringPose(CBChrWork& a) {
 }
 
 // The pattern the heading picks among the image's directions.
-int DirectionPattern(const CBChrWork& a) { return CBaseBChr::_GetAnglePattern(a.m_nRotPat, bchr::Mod360(a.m_nVect + 350)); }
+int DirectionPattern(const CBChrWork& a) {
+    return CBaseBChr::_GetAnglePattern(a.m_nRotPat, Calc3D::Mod360(a.m_nVect + 350));
+}
 
 // The end of a charge's tick: it explodes on the party, and is gone once it has flown out.
 void ChargeEnd(CBChrWork& a) {
@@ -65,7 +67,7 @@ void Fire(CBChrWork& a, CBChrManage& pool, int prm, double vect) {
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_ENEMY{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_ENEMY{ROWS};
 
 // Bat: flies in braking and charges; the tutorial bat (w1 = 1) hovers for good.
 void CBChrWork::Move_100(CBChrManage&) {
@@ -131,7 +133,7 @@ void CBChrWork::Move_105(CBChrManage& pool) {
             PhaseAt(*this, 64, 2);
             break;
         case 2:
-            if (m_nCount < 18) m_nWork1 = LiftMod360(m_nWork1 + MONS105_TABLE[m_nCount] * m_nWork3);
+            if (m_nCount < 18) m_nWork1 = Calc3D::LiftMod360(m_nWork1 + MONS105_TABLE[m_nCount] * m_nWork3);
             if (CountTo(*this, 48, 1)) m_nWork3 = -m_nWork3;
             break;
         default: {
@@ -148,7 +150,7 @@ void CBChrWork::Move_105(CBChrManage& pool) {
     }
     PlaceAboutEnemyCentre(*this, m_nWork1, m_nWork2);
     SetVect(std::fmod(m_nWork1 + 90, 360));
-    const int e = (static_cast<int>(m_nWork1) + 135) % 360;
+    const int e = Calc3D::Mod360(static_cast<int>(m_nWork1) + 135);
     m_nChrV = GetFlag(Def::BCHR_NOANIM) ? std::clamp(e / 90, 0, 2) : std::clamp(e / 15, 0, 12);
 }
 
@@ -167,7 +169,7 @@ void CBChrWork::Move_107(CBChrManage& pool) {
         case 1: {
             const int variant = std::clamp(static_cast<int>(m_nWork3), 0, 4);
             const double f = MONS107_VECT[variant];
-            if (f != 0 && m_nCount < 9) m_nWork1 = LiftMod360(m_nWork1 + MONS107_TABLE[m_nCount] * f);
+            if (f != 0 && m_nCount < 9) m_nWork1 = Calc3D::LiftMod360(m_nWork1 + MONS107_TABLE[m_nCount] * f);
             m_nCount++;
             if (f != 0 && m_nCount >= 20) m_nWork4 = std::clamp(m_nWork4 - 2 * f, -30.0, 30.0);
             PhaseAt(*this, 50, 2);
@@ -195,6 +197,7 @@ void CBChrWork::Move_107(CBChrManage& pool) {
     PlaceAboutEnemyCentre(*this, m_nWork1, m_nWork2);
     const int d = static_cast<int>(std::fmod(m_nWork1 + m_nWork4 + 180, 360));
     SetVect(d);
+    // The C remainder, keeping the sign of d - 110: every heading below 110 shows pattern 0.
     m_nChrV = std::clamp((d - 110) % 360 / 10, 0, 15);
 }
 
@@ -322,7 +325,7 @@ void CBChrWork::Move_146(CBChrManage& pool) {
 void CBChrWork::Move_149(CBChrManage& pool) {
     m_nXPos += Calc3D::DegSin(GAME::ENEMY_MOVE_VECT) * m_nSpeed;
     m_nYPos -= Calc3D::DegCos(GAME::ENEMY_MOVE_VECT) * m_nSpeed;
-    SetVect(bchr::Mod360(m_nVect + 5));
+    SetVect(Calc3D::Mod360(m_nVect + 5));
     if (m_nActMode == 0) {
         if (!IsOutside()) m_nActMode = 1;
         return;
@@ -331,7 +334,7 @@ void CBChrWork::Move_149(CBChrManage& pool) {
     if (m_nCount % 4 == 0) DefLib::PlaySound(Def::SE_SHOT);
     if (m_nCount % 2 == 0) {
         // The shot may not exist: the shot range can be full.
-        if (CBChrWork* shot = CreateEnemyShot(pool, PRM_KHONS_SHOT, (m_nVect + DefLib::Rand(20) + 350) % 360))
+        if (CBChrWork* shot = CreateEnemyShot(pool, PRM_KHONS_SHOT, Calc3D::Mod360(m_nVect + DefLib::Rand(20) + 350)))
             shot->MoveVect(2);
     }
     if (IsOutside()) Delete();

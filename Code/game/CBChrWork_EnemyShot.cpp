@@ -69,7 +69,7 @@ void SpawnAsteroid(CBChrWork& spawner, CBChrManage& pool, int across, int vect) 
 
 }  // namespace
 
-const std::span<const CBChrWork::Row> CBChrWork::ROWS_ENEMY_SHOT{ROWS};
+constinit const std::span<const CBChrWork::Row> CBChrWork::ROWS_ENEMY_SHOT{ROWS};
 
 // Straight bullet; born outside, it has 5 ticks to fly in.
 void CBChrWork::Move_106(CBChrManage& pool) {
@@ -128,7 +128,7 @@ void CBChrWork::Move_121(CBChrManage&) {
     int turn = m_nCount < 10 ? 2 : m_nCount < 20 ? 6 : m_nCount < 23 ? 4 : m_nCount < 40 ? 2 : 0;
     turn += static_cast<int>(m_nWork2);
     const int vect = m_nVect + (m_nWork1 == 0 ? turn : -turn);
-    SetVect(bchr::Mod360(vect));
+    SetVect(Calc3D::Mod360(vect));
     if (CheckHitPlayer()) {
         FireDelete();
         return;

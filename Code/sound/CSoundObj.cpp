@@ -19,6 +19,7 @@ void CSoundObj::Create(CSoundList* parent, int id, const pf::SoundData* sound) {
     m_bPause = m_bPlay = m_bBGM = false;
 }
 
+// The game's own name, the pack's key; the entry holds Ogg Vorbis (see DefLib::GetGifFileName).
 std::string CSoundObj::GetName(int id) { return DefLib::CreateMovieName("se_", id) + ".wav"; }
 
 bool CSoundObj::IsPauseSound() const { return m_pParent && m_pParent->IsPauseSound(); }

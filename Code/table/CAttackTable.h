@@ -72,9 +72,6 @@ public:
     static constexpr int _STAR_L = 30;
     static constexpr int _STAR_Z = 118;
 
-    // A heading brought into 0 to 359, so that it can index a table of headings.
-    static constexpr int Wrap(int vect) { return (vect % 360 + 360) % 360; }
-
     static constexpr int MODE_COUNT = 2;
     static constexpr int MEMBER_COUNT = 4;
     static constexpr int LEVEL_COUNT = 10;

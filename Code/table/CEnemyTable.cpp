@@ -21,7 +21,6 @@ using Read = CEnemyTable::Read;
 
 int Cut(double v) { return static_cast<int>(std::trunc(v)); }
 using bchr::IsHard;
-using bchr::Mod360;
 
 // The fields each kind's behaviour reads when it is made.
 void TutorialBat(CBChrWork& a, const Row&, const Read&) { a.m_nWork1 = 1; }
@@ -345,13 +344,13 @@ void CEnemyTable::Spawn(const SpawnRow& row) {
         case AT_FRONT: x = GetFrontXPos(r.o), y = GetFrontYPos(r.o); break;
         case AT_RIGHT: x = GetRightXPos(r.o), y = GetRightYPos(r.o); break;
         case AT_SWORD: {
-            const int radius = row.radius + DOUBLE_DIST[Mod360(r.a) / 90];
+            const int radius = row.radius + DOUBLE_DIST[Calc3D::Mod360(r.a) / 90];
             x = GetAngleXPos(r.a, radius), y = GetAngleYPos(r.a, radius);
             break;
         }
     }
     int heading = row.headingValue;
-    if (row.heading == HEAD_ANGLE_PLUS) heading = Mod360(r.a + row.headingValue);
+    if (row.heading == HEAD_ANGLE_PLUS) heading = Calc3D::Mod360(r.a + row.headingValue);
     else if (row.heading == HEAD_OPERAND) heading = r.h;
 
     CBChrWork* actor = GameLib::CreateBChrWork(row.category, IsHard() ? row.hardRow : row.row, x, y, heading);

@@ -597,6 +597,11 @@ void CWin_Base::SetArrange(std::span<const Arrange> rows) {
     }
 }
 
+void CWin_Base::PrepareArrange(std::span<const Arrange> rows) {
+    for (const Arrange& row : rows)
+        if (row.content.prm != -1) CChrPrm::Prepare(row.content.prm);
+}
+
 void CWin_Base::SetArrange_TextOffset(double x, double y) {
     m_nSA_OffsX = x;
     m_nSA_OffsY = y;

@@ -295,6 +295,8 @@ public:
 
     // ---- Layout: arrangement ----
     void SetArrange(std::span<const Arrange> rows);
+    // Decodes the clip symbols of the table's buttons ahead of the window's first opening.
+    static void PrepareArrange(std::span<const Arrange> rows);
     void SetArrange_TextOffset(double x, double y);
     void SetFontSizeList(std::span<const FontSize> pairs);
 

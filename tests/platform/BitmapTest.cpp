@@ -223,6 +223,30 @@ TEST(BitmapDraw, FastPathsMatchGeneralPath) {
             }
 }
 
+// A smoothed draw at scale 1 on whole pixels, coloured (a capture's tint), gives what
+// bilinear sampling gives: each pixel back, a transparent one as nothing, even where a
+// transform lifts the alpha of transparent pixels that carry a colour. The reference is
+// the same draw a billionth of a pixel aside, sampled bilinearly with weights that round to 0.
+TEST(BitmapDraw, SmoothingAtScaleOneOnWholePixelsIsBilinear) {
+    Bitmap src(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) src.SetPixel(x, y, uint32_t((x * 60) << 24) | uint32_t(y * 0x405020 + x * 0x3311));
+    ColorTransform tint;
+    tint.rMul = 0.2, tint.gMul = 0.4, tint.bMul = 0.7;
+    ColorTransform lift = tint;
+    lift.aOff = 128;
+    const Rect clip{2, 1, 5, 6};
+    for (const ColorTransform& ct : {tint, lift})
+        for (Blend blend : {Blend::Normal, Blend::Add, Blend::Subtract})
+            for (const Rect* c : {static_cast<const Rect*>(nullptr), &clip}) {
+                Bitmap whole(8, 6, 0xC0336699), aside(8, 6, 0xC0336699);
+                whole.Draw(src, Matrix{1, 1, 1, 2}, ct, blend, c, true);
+                aside.Draw(src, Matrix{1, 1, 1 + 1e-9, 2}, ct, blend, c, true);
+                for (int y = 0; y < 6; ++y)
+                    EXPECT_EQ(Row(whole, y), Row(aside, y)) << "aOff " << ct.aOff << " blend " << int(blend) << " row " << y;
+            }
+}
+
 TEST(BitmapDraw, ColorTransformClamps) {
     struct Case {
         ColorTransform ct;

@@ -1,6 +1,8 @@
 // How much memory a headless run to the title takes at its peak: the decoded
 // pictures and canvases, the pack read in place, the code and its libraries
-// (the desktop window's SDL is loaded only for a window).
+// (the desktop window's SDL is loaded only for a window). About 3 MB of it are the
+// staff roll's and the ending dialog's pictures, decoded during the load so that the
+// end of the game has no slow tick.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -19,7 +21,7 @@
 #endif
 #endif
 
-TEST(Footprint, AHeadlessRunToTheTitlePeaksUnder32Megabytes) {
+TEST(Footprint, AHeadlessRunToTheTitlePeaksUnder35Megabytes) {
 #if LUMORA_ASAN
     GTEST_SKIP() << "the sanitizers' shadow memory is no measure of the game's";
 #endif
@@ -31,5 +33,5 @@ TEST(Footprint, AHeadlessRunToTheTitlePeaksUnder32Megabytes) {
     EXPECT_NE(run.out.find(" scene "), std::string::npos) << "the run did not reach the title";
     rusage usage{};
     ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
-    EXPECT_LE(usage.ru_maxrss, 32L * 1024) << "peak resident set in kB";
+    EXPECT_LE(usage.ru_maxrss, 35L * 1024) << "peak resident set in kB";
 }

@@ -587,7 +587,7 @@ TEST_P(NewPlayerRoad, FromTheTitleToTheErase) {
     for (auto step : {&NewPlayerRoad::Title, &NewPlayerRoad::Start, &NewPlayerRoad::Tutorial,
                       &NewPlayerRoad::Shop, &NewPlayerRoad::StageZero, &NewPlayerRoad::Achievements,
                       &NewPlayerRoad::Help, &NewPlayerRoad::Config,
-                      &NewPlayerRoad::Erase}) {
+                      &NewPlayerRoad::Erase, &NewPlayerRoad::Replay}) {
         (this->*step)();
         if (HasFatalFailure()) return;
     }

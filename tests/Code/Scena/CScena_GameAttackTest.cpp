@@ -18,6 +18,7 @@
 #include "Scena/CScenaManage.h"
 #include "Scena/CScena_Game.h"
 #include "base/CBChrManage.h"
+#include "base/Calc3D.h"
 #include "base/StepLog.h"
 #include "table/CAttackTable.h"
 #include "table/CEnemyTable.h"
@@ -150,7 +151,7 @@ TEST_F(PartyRun, EveryShotScriptFiresItsTableAtLevelsOneFiveNine) {
                 expect += (expect.empty() ? "" : " ") + std::to_string(t) + ":";
                 for (size_t i = 0; i < volley->shots.size(); i++)
                     expect += (i ? "," : "") + std::to_string(volley->shots[i].row) + "@" +
-                              std::to_string(T::Wrap(RING[member] + volley->shots[i].offset));
+                              std::to_string(Calc3D::Mod360(RING[member] + volley->shots[i].offset));
             }
             EXPECT_EQ(Volleys(2 * length), expect) << "member " << member << " level " << level;
             Stop();

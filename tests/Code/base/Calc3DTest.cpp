@@ -68,6 +68,34 @@ TEST_F(Calc3DTest, LimitsAndConversions) {
     EXPECT_EQ(Calc3D::AbsF(-2.5), 2.5);
 }
 
+// The angle rules side by side, where they part: the full remainder rule, the lift of at
+// most one turn and the single wrap.
+TEST_F(Calc3DTest, TheAngleRulesPartBelowOneTurnUnderZero) {
+    struct Row {
+        double deg, mod, lift;
+    };
+    const Row rows[] = {
+        // deg     Mod360  LiftMod360
+        {0,       0,      0},
+        {359.5,   359.5,  359.5},
+        {360,     0,      0},
+        {725,     5,      5},
+        {-10,     350,    350},
+        {-360,    0,      0},
+        {-370,    350,    -10},   // more than a turn below 0: the lift falls short
+        {-1e-20,  360,    0},     // -1e-20 + 360 rounds to 360: after the remainder, or before it
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(Calc3D::Mod360(r.deg), r.mod) << r.deg;
+        EXPECT_EQ(Calc3D::LiftMod360(r.deg), r.lift) << r.deg;
+        if (r.deg == std::trunc(r.deg)) {
+            EXPECT_EQ(Calc3D::Mod360(int(r.deg)), int(r.mod)) << r.deg;
+        }
+    }
+    static_assert(Calc3D::Mod360(-725) == 355 && Calc3D::Mod360(719) == 359);
+    EXPECT_EQ(Calc3D::RadLimitsDeg(-370), -10);  // one wrap only
+}
+
 // The arc tangent with the x difference first and the z difference second.
 TEST_F(Calc3DTest, CalcAngleXZ) {
     D3DXVECTOR3 origin;

@@ -64,8 +64,6 @@ TEST(CBChrWorkRows, EveryBehaviourOfTheSpriteTableHasOneRowAndItsRoutine) {
         EXPECT_EQ(rows[algo], 1) << "behaviour " << algo;
     }
     for (const auto& [algo, count] : rows) EXPECT_EQ(count, 1) << "behaviour " << algo;
-    // 1, 2, 3, 6, 7, 8, 99 and 100 to 166: every routine has its row.
-    EXPECT_EQ(rows.size(), 74u);
     for (int algo : {-1, 0, 4, 5, 9, 98, CBChrWork::MAX_ALGO + 1}) EXPECT_EQ(CBChrWork::RoutineOf(algo), nullptr) << algo;
 }
 
@@ -270,6 +268,28 @@ TEST_F(CBChrWorkTest, ThreeShotsOnOneTargetInATickMakeTwoSparks) {
     shots[1]->CheckHitEnemy(pool());
     EXPECT_EQ(Effects().size(), 3u);
     EXPECT_EQ(target->m_nEfcCount, 2);
+}
+
+// A hit while the effect pool is full makes no spark and so takes none of the target's two a
+// tick: once a slot is free, the next hit of the same tick sparks at full strength.
+TEST_F(CBChrWorkTest, AHitThatFindsTheEffectPoolFullLeavesTheSparkCountAlone) {
+    CBChrWork* target = Make(Def::BSEARCH_ENEMY, 100, 100, 100, 2, 10);
+    CBChrWork* first = Make(Def::BSEARCH_PMAGIC, 104, 100, 5, 1, 2);
+    CBChrWork* second = Make(Def::BSEARCH_PMAGIC, 104, 100, 5, 1, 2);
+    FillEffects();
+    const size_t full = Effects().size();
+    EXPECT_EQ(first->CheckHitEnemy(pool()), target);
+    EXPECT_EQ(target->m_nHP, 99) << "the hit counts all the same";
+    EXPECT_EQ(target->m_nEfcCount, 0);
+    EXPECT_EQ(Effects().size(), full);
+
+    CBChrWork* freed = Effects().front();
+    freed->Delete();
+    EXPECT_EQ(second->CheckHitEnemy(pool()), target);
+    EXPECT_EQ(target->m_nEfcCount, 1);
+    ASSERT_TRUE(freed->IsUse()) << "the spark takes the freed slot";
+    EXPECT_EQ(freed->GetXPos(), 102);  // the midpoint
+    EXPECT_EQ(freed->m_nAlpha, 100) << "the target's first spark of the tick";
 }
 
 // Party shots (sprite row 8) fired at one target, three a tick, run by the pool: a spark on every

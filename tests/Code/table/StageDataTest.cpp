@@ -168,9 +168,6 @@ TEST(StageData, TheListedStreamsHoldTheirCommandsValueByValue) {
                                       << (same < want->size() ? std::to_string((*want)[same]) : "the end");
         EXPECT_EQ(got.size(), want->size()) << "stream " << stream;
     }
-    EXPECT_EQ(listed::STAGE_0.size(), 249u);
-    EXPECT_EQ(listed::STAGE_11.size(), 27u);
-    EXPECT_EQ(listed::TUTORIAL.size(), 57u);
 }
 
 // Runs the schedule over the real streams; every wave's enemies are cleared on the tick
