@@ -23,13 +23,15 @@ const pf::SoundData* Sound(int id) {
     return assettest::Pack().Sound(name);
 }
 
-// Every sample of a sound; a streamed one read through the mixer's decoder.
+// Every sample of a sound; a streamed one read through the mixer's decoder a buffer at a time.
 std::vector<int16_t> Decoded(const pf::SoundData& s) {
-    if (!s.Streamed()) return {s.Samples().begin(), s.Samples().end()};
-    pf::SoundStream stream(s);
-    std::vector<int16_t> out(s.Frames() * s.channels);
-    for (size_t f = 0; f < s.Frames(); ++f)
-        for (int c = 0; c < s.channels; ++c) out[f * s.channels + c] = stream.At(f, c);
+    if (!s.Streamed()) return s.samples;
+    pf::SoundStream stream(s, 0, 4096);
+    std::vector<int16_t> out;
+    for (int64_t k = 0; k < int64_t(s.Frames()); ++k) {
+        if (k >= stream.End()) stream.Fill(k);
+        for (int c = 0; c < s.channels; ++c) out.push_back(stream.At(k, c));
+    }
     return out;
 }
 
@@ -46,7 +48,6 @@ TEST(Sounds, AllTwentyFiveDecodeAsAudibleMono) {
         EXPECT_EQ(s->channels, 1);
         EXPECT_GE(s->sampleRate, 11025);
         std::vector<int16_t> v = Decoded(*s);
-        EXPECT_EQ(v.size(), s->Frames()) << id;
         EXPECT_GT(Peak(v, 0, v.size()), 32767 / 10) << "sound " << id << " is almost silent";
     }
     EXPECT_EQ(Sound(25), nullptr);
@@ -151,12 +152,28 @@ TEST(Music, IsDecodedAsItPlaysAndTheEffectsAtLoad) {
 
 TEST(Music, ReadsTheSameSamplesAfterAJump) {
     const pf::SoundData& s = *Sound(22);
+    const int64_t length = int64_t(s.Frames());
     std::vector<int16_t> whole = Decoded(s);
-    pf::SoundStream stream(s);
-    // Forward into the middle, back to an earlier frame, then on across a block's end.
-    for (size_t from : {size_t(100000), size_t(1234), size_t(150000)})
-        for (size_t f = from; f < from + 9000; ++f) ASSERT_EQ(stream.At(f, 0), whole[f]) << f;
-    EXPECT_EQ(stream.At(s.Frames(), 0), 0);  // past the end
+    // Opened in the middle, then a jump forward past what it holds (a play advanced
+    // without mixing), and on across the sound's end into its next repetition.
+    pf::SoundStream stream(s, 100000, 4096);
+    for (int64_t from : {int64_t(100000), int64_t(150000), length - 3000})
+        for (int64_t k = from; k < from + 9000; ++k) {
+            if (k >= stream.End()) stream.Fill(k);
+            ASSERT_EQ(stream.At(k, 0), whole[size_t(k % length)]) << k;
+        }
+    EXPECT_EQ(stream.At(stream.First() - 1, 0), 0);  // dropped
+    EXPECT_EQ(stream.At(stream.End(), 0), 0);        // not decoded yet
+}
+
+// The mixer at the output rate of the game's hosts, in pieces of their sizes.
+std::vector<float> MixAll(pf::Mixer& mixer, size_t frames) {
+    std::vector<float> out(2 * frames);
+    for (size_t at = 0, piece = 0; at < frames; at += piece) {
+        piece = std::min<size_t>(at % 3 ? 1024 : 1838, frames - at);
+        mixer.Mix(out.data() + 2 * at, int(piece));
+    }
+    return out;
 }
 
 TEST(Music, PlaysThroughTheMixerAcrossItsLoop) {
@@ -169,12 +186,30 @@ TEST(Music, PlaysThroughTheMixerAcrossItsLoop) {
     pf::Mixer mixer(s.sampleRate);
     size_t steps = (s.Frames() - 11025) / 441;
     ASSERT_GE(mixer.Play(&s, 40.0 * double(steps), 2), 0);
-    std::vector<float> out(2 * 22050);
-    for (size_t at = 0; at < out.size(); at += 2 * 1000) mixer.Mix(out.data() + at, int(std::min<size_t>(1000, (out.size() - at) / 2)));
+    std::vector<float> out = MixAll(mixer, 44100);
     for (size_t i = 0; i < out.size() / 2; ++i) {
         size_t frame = (steps * 441 + i) % s.Frames();
         ASSERT_EQ(out[2 * i], whole[frame] / 32768.0f) << i;
         ASSERT_EQ(out[2 * i + 1], out[2 * i]) << i;
+    }
+}
+
+TEST(Music, StreamedSoundsAsTheSameSamplesHeldInMemory) {
+    // Resampled to the device rate, a streamed loop reads across its end as one held in
+    // memory does: the same output frame for frame, also after the host advanced it unmixed.
+    for (int id : {21, 22, 23}) {
+        const pf::SoundData& streamed = *Sound(id);
+        pf::SoundData held;
+        held.sampleRate = streamed.sampleRate;
+        held.samples = Decoded(streamed);
+        const double startMs = streamed.LengthMs() - 500;
+        pf::Mixer a(44100), b(44100);
+        ASSERT_GE(a.Play(&streamed, startMs, 3, 1), 0);
+        ASSERT_GE(b.Play(&held, startMs, 3, 1), 0);
+        std::vector<float> before = MixAll(a, 44100), expected = MixAll(b, 44100);
+        ASSERT_EQ(before, expected) << "music " << id << " across its loop";
+        a.Advance(300000), b.Advance(300000);
+        ASSERT_EQ(MixAll(a, 20000), MixAll(b, 20000)) << "music " << id << " after a jump";
     }
 }
 
