@@ -46,11 +46,24 @@ TEST(Sounds, AllTwentyFiveDecodeAsAudibleMono) {
         const pf::SoundData* s = Sound(id);
         ASSERT_NE(s, nullptr) << id;
         EXPECT_EQ(s->channels, 1);
-        EXPECT_GE(s->sampleRate, 11025);
+        EXPECT_EQ(s->sampleRate, id >= 21 && id <= 23 ? 22050 : 16000) << id;
         std::vector<int16_t> v = Decoded(*s);
         EXPECT_GT(Peak(v, 0, v.size()), 32767 / 10) << "sound " << id << " is almost silent";
     }
     EXPECT_EQ(Sound(25), nullptr);
+}
+
+TEST(Sounds, AreCentredAndKeepADecibelOfHeadroom) {
+    // An offset is no sound at all, yet it takes headroom and thumps where a sound starts
+    // and stops; a sample at full scale clips once sounds add up.
+    const int ceiling = int(32768 * std::pow(10.0, -1 / 20.0));  // -1 dBFS
+    for (int id = 0; id < 25; ++id) {
+        std::vector<int16_t> v = Decoded(*Sound(id));
+        double sum = 0;
+        for (int16_t x : v) sum += x;
+        EXPECT_LE(std::fabs(sum / double(v.size()) / 32768), 0.01) << "sound " << id << " sits off centre";
+        EXPECT_LE(Peak(v, 0, v.size()), ceiling) << "sound " << id << " peaks over -1 dBFS";
+    }
 }
 
 TEST(Sounds, EffectsAreShortAndEndQuietly) {
@@ -178,17 +191,17 @@ std::vector<float> MixAll(pf::Mixer& mixer, size_t frames) {
 
 TEST(Music, PlaysThroughTheMixerAcrossItsLoop) {
     // At the music's own rate the mixer gives each sample as it is: from about a second
-    // before the end (a start of whole 40 ms steps, 441 frames each at 11025 Hz, so it falls
+    // before the end (a start of whole 40 ms steps, 882 frames each at 22050 Hz, so it falls
     // on a frame) through the loop back to the start, the decoded samples in order.
     const pf::SoundData& s = *Sound(21);
-    ASSERT_EQ(s.sampleRate, 11025);
+    ASSERT_EQ(s.sampleRate, 22050);
     std::vector<int16_t> whole = Decoded(s);
     pf::Mixer mixer(s.sampleRate);
-    size_t steps = (s.Frames() - 11025) / 441;
+    size_t steps = (s.Frames() - 22050) / 882;
     ASSERT_GE(mixer.Play(&s, 40.0 * double(steps), 2), 0);
     std::vector<float> out = MixAll(mixer, 44100);
     for (size_t i = 0; i < out.size() / 2; ++i) {
-        size_t frame = (steps * 441 + i) % s.Frames();
+        size_t frame = (steps * 882 + i) % s.Frames();
         ASSERT_EQ(out[2 * i], whole[frame] / 32768.0f) << i;
         ASSERT_EQ(out[2 * i + 1], out[2 * i]) << i;
     }
