@@ -1,8 +1,8 @@
 #include "Assembly.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -113,9 +113,9 @@ std::vector<uint8_t> ClipEntry(const ClipRow& row, const std::vector<Canvas>& fr
     return out;
 }
 
-// Vorbis quality 0.4: the effects' tones keep their timbre (20 to 35 dB signal to noise, the
-// noise-like explosions lower), at a fifth of the PCM's size. The music, a minute of it at
-// 22050 Hz, takes 0.2 (20 to 25 dB), so that the page keeps within its weight.
+// Vorbis quality 0.4: the effects' tones keep their timbre (18 to 32 dB signal to noise, the
+// noise-heavy storm and cube 13 dB), at a fifth of the PCM's size. The music, a minute of it
+// at 22050 Hz, takes 0.2 (20 to 25 dB), so that the page keeps within its weight.
 constexpr float kEffectQuality = 0.4f;
 constexpr float kMusicQuality = 0.2f;
 

@@ -127,8 +127,8 @@ TEST(Sounds, DecodeAsTheGeneratorMadeThem) {
     fs::path dir = fs::temp_directory_path() / ("lumora_sound_samples_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     ASSERT_EQ(assettest::Run({assettest::GeneratorPath().string(), "--sound-samples", dir.string()}), 0);
-    // The pack holds Vorbis, which spends its bits on what is heard: at its quality the tones
-    // and the music measure 19 to 35 dB, the noise-like storm and explosions 13 to 16 dB. 10 dB
+    // The pack holds Vorbis, which spends its bits on what is heard: at its qualities the sounds
+    // measure 13 dB (the noise-heavy storm and cube) to 32 dB, the music 20 to 25 dB. 10 dB
     // stays below them all, yet a sound at half its gain measures 6 dB, the wrong sound or a
     // shifted one about 0 dB; the lengths must match to the sample, as the mixer counts them.
     constexpr double kMinSignalToNoise = 10;
