@@ -3,7 +3,6 @@
 #include "platform/Assets.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -95,47 +94,6 @@ bool DecodePicture(const uint8_t* data, size_t size, Bitmap& out) {
     return true;
 }
 
-// RIFF WAVE with 16-bit PCM, mono or stereo.
-bool DecodeWav(EntryBytes bytes, SoundData& out) {
-    ByteReader r(bytes.data(), bytes.size());
-    uint32_t riffSize;
-    if (!r.Tag({'R', 'I', 'F', 'F'}) || !r.U32(riffSize) || !r.Tag({'W', 'A', 'V', 'E'})) return false;
-    bool haveFormat = false;
-    uint32_t channels = 0, rate = 0, bits = 0;
-    while (r.Has(8)) {
-        char id[4];
-        uint32_t size = 0;
-        if (!r.Bytes(id, 4) || !r.U32(size) || !r.Has(size)) return false;
-        ByteReader chunk(r.Here(), size);
-        if (std::memcmp(id, "fmt ", 4) == 0) {
-            uint32_t format, byteRate, align;
-            if (!chunk.U16(format) || !chunk.U16(channels) || !chunk.U32(rate) || !chunk.U32(byteRate) ||
-                !chunk.U16(align) || !chunk.U16(bits))
-                return false;
-            if (format != 1 || bits != 16 || channels < 1 || channels > 2 || rate == 0 || rate > 192000)
-                return false;
-            haveFormat = true;
-        } else if (std::memcmp(id, "data", 4) == 0) {
-            if (!haveFormat) return false;
-            size_t frames = size / (2 * channels);
-            out.sampleRate = int(rate);
-            out.channels = int(channels);
-            const uint8_t* p = r.Here();
-            // The pack outlives its sounds: little-endian samples on a 2-byte boundary are used where they lie.
-            if (std::endian::native == std::endian::little && reinterpret_cast<uintptr_t>(p) % alignof(int16_t) == 0) {
-                out.packed = std::span<const int16_t>(reinterpret_cast<const int16_t*>(p), frames * channels);
-                return true;
-            }
-            out.samples.resize(frames * channels);
-            for (size_t i = 0; i < out.samples.size(); ++i)
-                out.samples[i] = int16_t(uint16_t(p[2 * i] | p[2 * i + 1] << 8));
-            return true;
-        }
-        r.Skip(size + (size & 1));  // chunks are padded to even sizes
-    }
-    return false;
-}
-
 // Sounds longer than this are refused: the longest music loop is under a minute.
 constexpr unsigned kMaxSoundFrames = 10 * 60 * 48000;
 // Longer sounds (the music, not the effects) are decoded as they play.
@@ -143,7 +101,7 @@ constexpr unsigned kStreamFrames = 1 << 16;
 
 // Ogg Vorbis, mono or stereo. The length is the stream's own (its last granule
 // position), so the mixer's positions count the same samples the generator made.
-bool DecodeVorbis(EntryBytes bytes, SoundData& out) {
+bool DecodeSound(EntryBytes bytes, SoundData& out) {
     if (bytes.size() > size_t(std::numeric_limits<int>::max())) return false;
     int error = 0;
     stb_vorbis* v = stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, nullptr);
@@ -165,11 +123,6 @@ bool DecodeVorbis(EntryBytes bytes, SoundData& out) {
     }
     stb_vorbis_close(v);
     return ok;
-}
-
-bool DecodeSound(EntryBytes bytes, SoundData& out) {
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return DecodeVorbis(bytes, out);
-    return DecodeWav(bytes, out);
 }
 
 bool DecodeClip(const std::string& name, EntryBytes bytes, ClipSymbol& out) {

@@ -9,8 +9,7 @@
 //   generator starts each entry on a multiple of 4, zero bytes between).
 // Entry kinds, told apart by their first bytes:
 //   "char000.gif" ... pictures, PNG (paletted, the names are the game's own) or GIF;
-//   "se_0000.wav" ... Ogg Vorbis (the names are the game's own), or RIFF WAVE
-//           with 16-bit PCM;
+//   "se_0000.wav" ... Ogg Vorbis (the names are the game's own);
 //   "chsym000_mc" ... and "cr_mc": clip symbols,
 //           "CLIP"  i32 width  i32 height  u32 frame count
 //           per frame: i32 offset x  i32 offset y  u32 PNG size  PNG bytes
@@ -41,21 +40,18 @@ struct PackBytes {
 };
 PackBytes EmbeddedPack();
 
-// A sound: 16-bit signed PCM, interleaved when stereo. WAV samples are read
-// where they lie; short Vorbis sounds are decoded whole when first asked for,
-// long ones (the music) stay Vorbis and are decoded as they play (SoundStream).
+// A sound: 16-bit signed PCM, interleaved when stereo. Short Vorbis sounds are
+// decoded whole when first asked for, long ones (the music) stay Vorbis and are
+// decoded as they play (SoundStream).
 struct SoundData {
     int sampleRate = 44100;
     int channels = 1;
     std::vector<int16_t> samples;
-    // Samples read in place from the pack; when set, they stand for `samples`.
-    std::span<const int16_t> packed;
     // A sound decoded as it plays: its Vorbis bytes in the pack and its length.
     std::span<const uint8_t> vorbis;
     size_t vorbisFrames = 0;
-    std::span<const int16_t> Samples() const { return packed.data() ? packed : std::span<const int16_t>(samples); }
     bool Streamed() const { return vorbis.data() != nullptr; }
-    size_t Frames() const { return Streamed() ? vorbisFrames : channels ? Samples().size() / channels : 0; }
+    size_t Frames() const { return Streamed() ? vorbisFrames : channels ? samples.size() / channels : 0; }
     double LengthMs() const { return sampleRate ? Frames() * 1000.0 / sampleRate : 0; }
 };
 
@@ -83,7 +79,7 @@ public:
     // Decodes an image entry (GIF or PNG) into straight ARGB, transparent pixels 0x00000000;
     // false and an empty bitmap when absent or unreadable.
     bool DecodeImage(const std::string& name, Bitmap& out) const;
-    // Decoded sound (Ogg Vorbis or WAV), cached; null when absent or unreadable.
+    // Decoded sound (Ogg Vorbis), cached; null when absent or unreadable.
     const SoundData* Sound(const std::string& name) const;
     // Clip symbol with its frames decoded, cached; null when absent or unreadable.
     const ClipSymbol* Clip(const std::string& name) const;

@@ -3,7 +3,12 @@
 // headless runs advance it by exact sample counts, so positions are exact.
 //
 // The audio device's thread calls Mix while the game's thread plays and stops
-// sounds, so every public call takes the mixer's lock.
+// sounds, so every public call takes the mixer's lock. The lock guards only the
+// channels' bookkeeping, never more than a copy of it: the music's decoders are
+// opened (Play) and run (Mix) outside it, and Mix mixes its copy outside it too.
+// So a sound must outlive its play and, when it is stopped, the Mix call that
+// runs at that moment on the device's thread (the pack's sounds live as long as
+// the program).
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -40,13 +45,19 @@ public:
     void ResumeAll();
     bool IsPaused() const;
 
-    // Mix `frames` stereo frames into `out` (interleaved L R, overwritten, clamped
-    // to -1..1), advancing every channel; silence while paused.
+    // Mix `frames` stereo frames into `out` (interleaved L R, overwritten), advancing
+    // every channel; silence while paused. A sound at another rate is resampled with
+    // a windowed-sinc filter, so its images above its own band stay some 60 dB down.
+    // Where sounds add up past kKnee the sum bends softly toward kCeiling: the output
+    // never reaches full scale, and a single sound of the pack (peaks under -1 dBFS)
+    // passes unchanged.
     void Mix(float* out, int frames);
     // Advance without producing output (headless): the same positions as Mix.
     void Advance(int frames);
     int OutputRate() const { return outputRate_; }
     int ActiveChannels() const;
+
+    static constexpr float kKnee = 0.9f, kCeiling = 0.99f;
 
 private:
     struct Channel {
@@ -54,13 +65,19 @@ private:
         double startFrame = 0;   // source frame where the current repetition started
         int64_t played = 0;      // output frames played in the current repetition
         int playsLeft = 0;       // repetitions after the current one
+        int64_t repetition = 0;  // repetitions finished: the current one starts at frame repetition * length of the play
         double gain = 1;
         uint32_t generation = 0; // makes stale handles miss a reused channel
-        std::unique_ptr<SoundStream> stream;  // the decoder of a streamed sound
+        // The decoder of a streamed sound; shared so that Mix can run it outside the lock.
+        std::shared_ptr<SoundStream> stream;
     };
     Channel* Find(int handle);
     const Channel* Find(int handle) const;
     void Run(Channel& c, float* out, int frames);
+    void Render(const Channel& c, float* out, int frames) const;
+    float Source(const Channel& c, int64_t k, int channel) const;
+    int64_t FirstNeeded(const Channel& c) const;
+    size_t StreamCapacity(const SoundData& sound) const;
 
     const int outputRate_;
     bool paused_ = false;

@@ -1,6 +1,7 @@
 #include "platform/SoundStream.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #define STB_VORBIS_HEADER_ONLY
@@ -8,47 +9,66 @@
 
 namespace pf {
 
-namespace {
-constexpr size_t kBlockFrames = 4096;
-}
-
-SoundStream::SoundStream(const SoundData& sound) : channels_(std::max(sound.channels, 1)) {
-    if (!sound.vorbis.data() || sound.vorbis.size() > size_t(std::numeric_limits<int>::max())) return;
-    int error = 0;
-    vorbis_ = stb_vorbis_open_memory(sound.vorbis.data(), int(sound.vorbis.size()), &error, nullptr);
-    if (vorbis_ && stb_vorbis_get_info(vorbis_).channels != channels_) {
-        stb_vorbis_close(vorbis_);
-        vorbis_ = nullptr;
+SoundStream::SoundStream(const SoundData& sound, int64_t from, size_t capacity)
+    : channels_(std::max(sound.channels, 1)),
+      length_(sound.Frames()),
+      buffer_(std::max<size_t>(capacity, 1) * size_t(std::max(sound.channels, 1))) {
+    if (sound.vorbis.data() && sound.vorbis.size() <= size_t(std::numeric_limits<int>::max())) {
+        int error = 0;
+        vorbis_ = stb_vorbis_open_memory(sound.vorbis.data(), int(sound.vorbis.size()), &error, nullptr);
+        if (vorbis_ && stb_vorbis_get_info(vorbis_).channels != channels_) Close();
     }
-    block_.resize(kBlockFrames * channels_);
+    Seek(from);
+    Fill(from);
 }
 
-SoundStream::~SoundStream() {
+SoundStream::~SoundStream() { Close(); }
+
+void SoundStream::Close() {
     if (vorbis_) stb_vorbis_close(vorbis_);
+    vorbis_ = nullptr;
 }
 
-int16_t SoundStream::At(size_t frame, int channel) {
-    if (frame - first_ >= count_) Fill(frame);
-    return frame - first_ < count_ ? block_[(frame - first_) * channels_ + channel] : 0;
-}
-
-// The frame right after the block continues the decoding and keeps the block's
-// last frame, which the mixer's interpolation still reads; any other frame seeks.
-void SoundStream::Fill(size_t frame) {
-    size_t kept = 0;
-    if (count_ > 0 && frame == first_ + count_) {
-        std::copy_n(block_.begin() + (count_ - 1) * channels_, channels_, block_.begin());
-        first_ = frame - 1;
-        kept = 1;
-    } else {
-        count_ = 0;
-        if (!vorbis_ || frame > std::numeric_limits<unsigned>::max() || !stb_vorbis_seek(vorbis_, unsigned(frame)))
-            return;
-        first_ = frame;
+void SoundStream::Fill(int64_t from) {
+    if (from < first_ || from > End()) {
+        Seek(from);
+    } else if (from > first_) {
+        const size_t dropped = size_t(from - first_);
+        std::memmove(buffer_.data(), buffer_.data() + dropped * channels_, (count_ - dropped) * channels_ * sizeof(int16_t));
+        first_ = from;
+        count_ -= dropped;
     }
-    int got = stb_vorbis_get_samples_short_interleaved(vorbis_, channels_, block_.data() + kept * channels_,
-                                                       int(block_.size() - kept * channels_));
-    count_ = kept + size_t(std::max(got, 0));
+    const size_t capacity = buffer_.size() / channels_;
+    while (count_ < capacity) count_ += Decode(buffer_.data() + count_ * channels_, capacity - count_);
+}
+
+void SoundStream::Seek(int64_t k) {
+    first_ = std::max<int64_t>(k, 0);
+    count_ = 0;
+    position_ = length_ ? size_t(first_ % int64_t(length_)) : 0;
+    if (!vorbis_) return;
+    bool ok = position_ == 0 ? stb_vorbis_seek_start(vorbis_) != 0
+                             : position_ <= std::numeric_limits<unsigned>::max() &&
+                                   stb_vorbis_seek(vorbis_, unsigned(position_)) != 0;
+    if (!ok) Close();
+}
+
+// Decodes at least one frame and at most `frames`, going back to the sound's start at its end.
+size_t SoundStream::Decode(int16_t* out, size_t frames) {
+    if (length_ > 0 && position_ == length_) {
+        position_ = 0;
+        if (vorbis_ && !stb_vorbis_seek_start(vorbis_)) Close();
+    }
+    const size_t n = length_ > 0 ? std::min(frames, length_ - position_) : frames;
+    size_t got = 0;
+    if (vorbis_)
+        got = size_t(std::max(0, stb_vorbis_get_samples_short_interleaved(vorbis_, channels_, out, int(n * channels_))));
+    if (got == 0) {  // bytes that do not decode, or a stream shorter than its stated length
+        std::fill_n(out, n * channels_, int16_t(0));
+        got = n;
+    }
+    position_ += got;
+    return got;
 }
 
 }  // namespace pf

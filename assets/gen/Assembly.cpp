@@ -1,5 +1,8 @@
 #include "Assembly.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -110,19 +113,39 @@ std::vector<uint8_t> ClipEntry(const ClipRow& row, const std::vector<Canvas>& fr
     return out;
 }
 
-// Vorbis quality 0.4: the effects' tones and the music keep their timbre (20 to 35 dB
-// signal to noise, the noise-like explosions lower), at a fifth of the PCM's size.
-constexpr float kVorbisQuality = 0.4f;
+// Vorbis quality 0.4: the effects' tones keep their timbre (18 to 32 dB signal to noise, the
+// noise-heavy storm and cube 13 dB), at a fifth of the PCM's size. The music, a minute of it
+// at 22050 Hz, takes 0.2 (20 to 25 dB), so that the page keeps within its weight.
+constexpr float kEffectQuality = 0.4f;
+constexpr float kMusicQuality = 0.2f;
 
-std::vector<uint8_t> SoundEntry(const SoundRow& row) {
-    std::vector<int16_t> samples = row.render(row.rate);
-    std::vector<uint8_t> ogg = EncodeVorbis(samples, row.rate, kVorbisQuality);
-    // The mixer counts positions in samples: the sound must decode exactly as long as it was made.
-    size_t decoded = DecodeVorbis(ogg).size();
-    if (decoded != samples.size())
-        throw std::runtime_error(SoundName(row.id) + " decodes to " + std::to_string(decoded) + " samples, not " +
-                                 std::to_string(samples.size()));
-    return ogg;
+// 1 dB of headroom: no decoded sample above -1 dBFS (32768 * 10^(-1/20) = 29205.0). The codec's
+// error rides on the peaks (noise by up to 3 dB), so the level is fitted to the decoded sound.
+constexpr int kPeakCeiling = 29204;
+constexpr double kPeakAim = 28500;  // about -1.2 dBFS, so one refit lands below the ceiling
+// The synthesis centres every voice; what the codec leaves must stay under this mean.
+constexpr double kMaxOffset = 0.01 * 32768;
+
+MadeSound MakeSound(const SoundRow& row) {
+    MadeSound made{row.render(row.rate), {}};
+    const float quality = row.music ? kMusicQuality : kEffectQuality;
+    for (int pass = 0;; ++pass) {
+        made.ogg = EncodeVorbis(made.samples, row.rate, quality);
+        std::vector<int16_t> decoded = DecodeVorbis(made.ogg);
+        // The mixer counts positions in samples: the sound must decode exactly as long as it was made.
+        if (decoded.size() != made.samples.size())
+            throw std::runtime_error(SoundName(row.id) + " decodes to " + std::to_string(decoded.size()) +
+                                     " samples, not " + std::to_string(made.samples.size()));
+        int peak = 0;
+        double sum = 0;
+        for (int16_t s : decoded) peak = std::max(peak, std::abs(int(s))), sum += s;
+        if (std::fabs(sum / double(decoded.size())) > kMaxOffset)
+            throw std::runtime_error(SoundName(row.id) + " decodes off centre");
+        if (peak <= kPeakCeiling) return made;
+        if (pass == 3) throw std::runtime_error(SoundName(row.id) + " keeps peaking over -1 dBFS");
+        const double scale = kPeakAim / peak;
+        for (int16_t& s : made.samples) s = int16_t(std::lround(s * scale));
+    }
 }
 
 }  // namespace gen

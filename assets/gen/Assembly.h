@@ -24,6 +24,12 @@ std::vector<Canvas> RenderClip(const ClipRow& row, const TextRaster& font);
 Canvas ShownFrame(const Canvas& frame);
 // The clip record: "CLIP", size, frame count, then each frame's offset and PNG.
 std::vector<uint8_t> ClipEntry(const ClipRow& row, const std::vector<Canvas>& frames);
-std::vector<uint8_t> SoundEntry(const SoundRow& row);
+// A sound as the pack holds it: the recipe's samples, turned down where the decoded sound
+// would peak over -1 dBFS, and their Ogg Vorbis.
+struct MadeSound {
+    std::vector<int16_t> samples;
+    std::vector<uint8_t> ogg;
+};
+MadeSound MakeSound(const SoundRow& row);
 
 }  // namespace gen

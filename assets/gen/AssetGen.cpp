@@ -121,7 +121,7 @@ int WriteGlyphList(const Options& o) {
 int WriteSoundSamples(const Options& o) {
     for (const gen::SoundRow& row : gen::Sounds()) {
         std::vector<uint8_t> bytes;
-        for (int16_t s : row.render(row.rate)) gen::Put16(bytes, uint16_t(s));
+        for (int16_t s : gen::MakeSound(row).samples) gen::Put16(bytes, uint16_t(s));
         WriteFile(o.soundSamples + "/" + gen::SoundName(row.id) + ".pcm", bytes.data(), bytes.size());
     }
     return 0;
@@ -170,9 +170,9 @@ int Run(const Options& o) {
         pack.Add(row.name, std::move(entry));
     }
     for (const gen::SoundRow& row : gen::Sounds()) {
-        std::vector<uint8_t> wav = gen::SoundEntry(row);
-        withoutFont += wav.size();
-        pack.Add(gen::SoundName(row.id), std::move(wav));
+        std::vector<uint8_t> ogg = gen::MakeSound(row).ogg;
+        withoutFont += ogg.size();
+        pack.Add(gen::SoundName(row.id), std::move(ogg));
     }
     std::vector<uint8_t> packFont = o.packFont == o.font ? font.Bytes() : ReadFile(o.packFont);
     if (!gen::TextRaster(packFont).Ok()) throw std::runtime_error(o.packFont + " is not a TrueType font");

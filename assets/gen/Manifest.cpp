@@ -274,7 +274,7 @@ const std::vector<ClipRow>& Clips() {
     return rows;
 }
 
-// Sounds: effects at 16000 Hz, the three music loops at 11025 Hz (they are long; the pack stays small).
+// Sounds: effects at 16000 Hz, the three music loops at 22050 Hz (they carry the hi-hats and the leads' overtones).
 const std::vector<SoundRow>& Sounds() {
     static const std::vector<SoundRow> rows = {
         // id  music  rate   recipe
@@ -299,9 +299,9 @@ const std::vector<SoundRow>& Sounds() {
         {18,   false, 16000, SoundWhite},
         {19,   false, 16000, SoundHoly},
         {20,   false, 16000, SoundStar},
-        {21,   true,  11025, MusicBattle},
-        {22,   true,  11025, MusicMenu},
-        {23,   true,  11025, MusicStaff},
+        {21,   true,  22050, MusicBattle},
+        {22,   true,  22050, MusicMenu},
+        {23,   true,  22050, MusicStaff},
         {24,   false, 16000, SoundCube},
     };
     return rows;

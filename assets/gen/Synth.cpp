@@ -1,5 +1,6 @@
 #include "Synth.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gen {
@@ -29,6 +30,7 @@ Synth::Synth(int rate, double seconds, bool wrap)
 void Synth::Add(const Voice& v) {
     long first = std::lround(v.start * rate_);
     long count = std::lround(v.length * rate_);
+    std::vector<double> wave(size_t(std::max(count, 0L))), envelope(wave.size());
     double phase = 0, held = 0;
     long sinceStep = 0;
     for (long i = 0; i < count; ++i) {
@@ -67,10 +69,24 @@ void Synth::Add(const Voice& v) {
         double left = v.length - t;
         if (v.release > 0 && left < v.release) env *= std::max(0.0, left / v.release);
         if (v.decay > 0) env *= std::exp(-v.decay * t);
-        long at = first + i;
-        if (wrap_) at %= long(buf_.size());
-        if (at >= 0 && at < long(buf_.size())) buf_[size_t(at)] += s * env;
+        wave[size_t(i)] = s;
+        envelope[size_t(i)] = env;
     }
+    // A narrow pulse, a sine kick that starts on its rising half, a run of noise all lean to
+    // one side. The voice's wave is moved by the level it averages under its own envelope
+    // (over the part that lands in the buffer), so the voice adds no offset to the sound,
+    // and it still starts and ends at silence.
+    auto at = [&](long i) {
+        long a = first + i;
+        if (wrap_) a %= long(buf_.size());
+        return a >= 0 && a < long(buf_.size()) ? a : -1L;
+    };
+    double weighted = 0, weight = 0;
+    for (long i = 0; i < count; ++i)
+        if (at(i) >= 0) weighted += wave[size_t(i)] * envelope[size_t(i)], weight += envelope[size_t(i)];
+    const double centre = weight > 0 ? weighted / weight : 0;
+    for (long i = 0; i < count; ++i)
+        if (long a = at(i); a >= 0) buf_[size_t(a)] += (wave[size_t(i)] - centre) * envelope[size_t(i)];
 }
 
 std::vector<int16_t> Synth::ToPcm(double gain) const {

@@ -23,6 +23,7 @@ struct Voice {
 class Synth {
 public:
     Synth(int rate, double seconds, bool wrap = false);
+    // Adds a voice centred on zero: it adds no offset to the sound.
     void Add(const Voice& v);
     // 16-bit PCM at a master gain; samples beyond full scale are softly limited.
     std::vector<int16_t> ToPcm(double gain = 1) const;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,25 +42,6 @@ Bytes MakePack(const std::vector<std::pair<std::string, Bytes>>& entries, uint32
 }
 
 std::unique_ptr<pf::Assets> Parse(const Bytes& b) { return pf::Assets::FromPack(b.data(), b.size()); }
-
-Bytes Wav(uint32_t format, uint32_t bits, const std::vector<int16_t>& samples) {
-    Bytes b;
-    PutTag(b, "RIFF");
-    Put32(b, uint32_t(36 + samples.size() * 2));
-    PutTag(b, "WAVE");
-    PutTag(b, "fmt ");
-    Put32(b, 16);
-    Put16(b, format);
-    Put16(b, 1);
-    Put32(b, 22050);
-    Put32(b, 44100);
-    Put16(b, 2);
-    Put16(b, bits);
-    PutTag(b, "data");
-    Put32(b, uint32_t(samples.size() * 2));
-    for (int16_t s : samples) Put16(b, uint16_t(s));
-    return b;
-}
 
 Bytes Copy(pf::EntryBytes e) { return Bytes(e.begin(), e.end()); }
 
@@ -159,8 +139,6 @@ TEST(PackReader, UnreadableEntriesAreRefused) {
         {"clip_huge_mc", hugeCount},
         {"clip_none_mc", ClipRecord(4, 4, {})},
         {"clip_tag_mc", Bytes{'C', 'L', 'I', 'X', 0, 0, 0, 0}},
-        {"float.wav", Wav(3, 16, {1, 2})},
-        {"narrow.wav", Wav(1, 8, {1, 2})},
         {"ogg_cut.wav", cutOgg},
         {"ogg_tag.wav", Bytes{'O', 'g', 'g', 'S', 0, 2, 0, 0}},
         {"riff.wav", Bytes{'R', 'I', 'F', 'F', 0, 0}},
@@ -170,7 +148,8 @@ TEST(PackReader, UnreadableEntriesAreRefused) {
     EXPECT_FALSE(a->DecodeImage("bad.gif", b));
     for (const char* clip : {"clip_cut_mc", "clip_extra_mc", "clip_garbage_mc", "clip_huge_mc", "clip_none_mc", "clip_tag_mc"})
         EXPECT_EQ(a->Clip(clip), nullptr) << clip;
-    for (const char* wav : {"float.wav", "narrow.wav", "ogg_cut.wav", "ogg_tag.wav", "riff.wav"}) EXPECT_EQ(a->Sound(wav), nullptr) << wav;
+    // Every sound of the pack is Ogg Vorbis: a RIFF header is not read as one.
+    for (const char* sound : {"ogg_cut.wav", "ogg_tag.wav", "riff.wav"}) EXPECT_EQ(a->Sound(sound), nullptr) << sound;
 }
 
 TEST(PackReader, DecodesClipFramesWithTheirOffsets) {
@@ -187,18 +166,17 @@ TEST(PackReader, DecodesClipFramesWithTheirOffsets) {
 }
 
 TEST(PackReader, DecodesSoundsOnceAndKeepsThem) {
-    // Samples on a 2-byte boundary are read where they lie, others copied: the same sound either way.
-    for (Bytes before : {Bytes{}, Bytes{7}}) {
-        auto a = Parse(MakePack({{"a.bin", before}, {"s.wav", Wav(1, 16, {0, 1000, -1000, 32767})}}));
-        ASSERT_NE(a, nullptr);
-        const pf::SoundData* s = a->Sound("s.wav");
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->sampleRate, 22050);
-        std::span<const int16_t> samples = s->Samples();
-        EXPECT_EQ(std::vector<int16_t>(samples.begin(), samples.end()), (std::vector<int16_t>{0, 1000, -1000, 32767}));
-        EXPECT_EQ(s->Frames(), 4u);
-        EXPECT_EQ(a->Sound("s.wav"), s);
-    }
+    // An effect of the embedded pack in a pack of the test's own decodes to the same samples.
+    const pf::SoundData* embedded = assettest::Pack().Sound("se_0001.wav");
+    ASSERT_NE(embedded, nullptr);
+    auto a = Parse(MakePack({{"a.bin", {7}}, {"s.wav", Copy(*assettest::Pack().Find("se_0001.wav"))}}));
+    ASSERT_NE(a, nullptr);
+    const pf::SoundData* s = a->Sound("s.wav");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->sampleRate, 16000);
+    EXPECT_EQ(s->samples, embedded->samples);
+    EXPECT_EQ(s->Frames(), embedded->samples.size());
+    EXPECT_EQ(a->Sound("s.wav"), s);
 }
 
 TEST(PackReader, TransparentPixelsAreZeroAndTheRestOpaque) {
@@ -239,7 +217,6 @@ TEST(EmbeddedPack, IsReadInPlace) {
     const pf::SoundData* s = assettest::Pack().Sound("se_0001.wav");
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->samples.empty());
-    EXPECT_EQ(s->Samples().data(), s->samples.data());
 }
 
 TEST(PackReader, KeepsItsOwnCopyOfAPackFromBytes) {

@@ -23,13 +23,15 @@ const pf::SoundData* Sound(int id) {
     return assettest::Pack().Sound(name);
 }
 
-// Every sample of a sound; a streamed one read through the mixer's decoder.
+// Every sample of a sound; a streamed one read through the mixer's decoder a buffer at a time.
 std::vector<int16_t> Decoded(const pf::SoundData& s) {
-    if (!s.Streamed()) return {s.Samples().begin(), s.Samples().end()};
-    pf::SoundStream stream(s);
-    std::vector<int16_t> out(s.Frames() * s.channels);
-    for (size_t f = 0; f < s.Frames(); ++f)
-        for (int c = 0; c < s.channels; ++c) out[f * s.channels + c] = stream.At(f, c);
+    if (!s.Streamed()) return s.samples;
+    pf::SoundStream stream(s, 0, 4096);
+    std::vector<int16_t> out;
+    for (int64_t k = 0; k < int64_t(s.Frames()); ++k) {
+        if (k >= stream.End()) stream.Fill(k);
+        for (int c = 0; c < s.channels; ++c) out.push_back(stream.At(k, c));
+    }
     return out;
 }
 
@@ -44,12 +46,24 @@ TEST(Sounds, AllTwentyFiveDecodeAsAudibleMono) {
         const pf::SoundData* s = Sound(id);
         ASSERT_NE(s, nullptr) << id;
         EXPECT_EQ(s->channels, 1);
-        EXPECT_GE(s->sampleRate, 11025);
+        EXPECT_EQ(s->sampleRate, id >= 21 && id <= 23 ? 22050 : 16000) << id;
         std::vector<int16_t> v = Decoded(*s);
-        EXPECT_EQ(v.size(), s->Frames()) << id;
         EXPECT_GT(Peak(v, 0, v.size()), 32767 / 10) << "sound " << id << " is almost silent";
     }
     EXPECT_EQ(Sound(25), nullptr);
+}
+
+TEST(Sounds, AreCentredAndKeepADecibelOfHeadroom) {
+    // An offset is no sound at all, yet it takes headroom and thumps where a sound starts
+    // and stops; a sample at full scale clips once sounds add up.
+    const int ceiling = int(32768 * std::pow(10.0, -1 / 20.0));  // -1 dBFS
+    for (int id = 0; id < 25; ++id) {
+        std::vector<int16_t> v = Decoded(*Sound(id));
+        double sum = 0;
+        for (int16_t x : v) sum += x;
+        EXPECT_LE(std::fabs(sum / double(v.size()) / 32768), 0.01) << "sound " << id << " sits off centre";
+        EXPECT_LE(Peak(v, 0, v.size()), ceiling) << "sound " << id << " peaks over -1 dBFS";
+    }
 }
 
 TEST(Sounds, EffectsAreShortAndEndQuietly) {
@@ -113,8 +127,8 @@ TEST(Sounds, DecodeAsTheGeneratorMadeThem) {
     fs::path dir = fs::temp_directory_path() / ("lumora_sound_samples_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     ASSERT_EQ(assettest::Run({assettest::GeneratorPath().string(), "--sound-samples", dir.string()}), 0);
-    // The pack holds Vorbis, which spends its bits on what is heard: at its quality the tones
-    // and the music measure 19 to 35 dB, the noise-like storm and explosions 13 to 16 dB. 10 dB
+    // The pack holds Vorbis, which spends its bits on what is heard: at its qualities the sounds
+    // measure 13 dB (the noise-heavy storm and cube) to 32 dB, the music 20 to 25 dB. 10 dB
     // stays below them all, yet a sound at half its gain measures 6 dB, the wrong sound or a
     // shifted one about 0 dB; the lengths must match to the sample, as the mixer counts them.
     constexpr double kMinSignalToNoise = 10;
@@ -151,30 +165,64 @@ TEST(Music, IsDecodedAsItPlaysAndTheEffectsAtLoad) {
 
 TEST(Music, ReadsTheSameSamplesAfterAJump) {
     const pf::SoundData& s = *Sound(22);
+    const int64_t length = int64_t(s.Frames());
     std::vector<int16_t> whole = Decoded(s);
-    pf::SoundStream stream(s);
-    // Forward into the middle, back to an earlier frame, then on across a block's end.
-    for (size_t from : {size_t(100000), size_t(1234), size_t(150000)})
-        for (size_t f = from; f < from + 9000; ++f) ASSERT_EQ(stream.At(f, 0), whole[f]) << f;
-    EXPECT_EQ(stream.At(s.Frames(), 0), 0);  // past the end
+    // Opened in the middle, then a jump forward past what it holds (a play advanced
+    // without mixing), and on across the sound's end into its next repetition.
+    pf::SoundStream stream(s, 100000, 4096);
+    for (int64_t from : {int64_t(100000), int64_t(150000), length - 3000})
+        for (int64_t k = from; k < from + 9000; ++k) {
+            if (k >= stream.End()) stream.Fill(k);
+            ASSERT_EQ(stream.At(k, 0), whole[size_t(k % length)]) << k;
+        }
+    EXPECT_EQ(stream.At(stream.First() - 1, 0), 0);  // dropped
+    EXPECT_EQ(stream.At(stream.End(), 0), 0);        // not decoded yet
+}
+
+// The mixer at the output rate of the game's hosts, in pieces of their sizes.
+std::vector<float> MixAll(pf::Mixer& mixer, size_t frames) {
+    std::vector<float> out(2 * frames);
+    for (size_t at = 0, piece = 0; at < frames; at += piece) {
+        piece = std::min<size_t>(at % 3 ? 1024 : 1838, frames - at);
+        mixer.Mix(out.data() + 2 * at, int(piece));
+    }
+    return out;
 }
 
 TEST(Music, PlaysThroughTheMixerAcrossItsLoop) {
     // At the music's own rate the mixer gives each sample as it is: from about a second
-    // before the end (a start of whole 40 ms steps, 441 frames each at 11025 Hz, so it falls
+    // before the end (a start of whole 40 ms steps, 882 frames each at 22050 Hz, so it falls
     // on a frame) through the loop back to the start, the decoded samples in order.
     const pf::SoundData& s = *Sound(21);
-    ASSERT_EQ(s.sampleRate, 11025);
+    ASSERT_EQ(s.sampleRate, 22050);
     std::vector<int16_t> whole = Decoded(s);
     pf::Mixer mixer(s.sampleRate);
-    size_t steps = (s.Frames() - 11025) / 441;
+    size_t steps = (s.Frames() - 22050) / 882;
     ASSERT_GE(mixer.Play(&s, 40.0 * double(steps), 2), 0);
-    std::vector<float> out(2 * 22050);
-    for (size_t at = 0; at < out.size(); at += 2 * 1000) mixer.Mix(out.data() + at, int(std::min<size_t>(1000, (out.size() - at) / 2)));
+    std::vector<float> out = MixAll(mixer, 44100);
     for (size_t i = 0; i < out.size() / 2; ++i) {
-        size_t frame = (steps * 441 + i) % s.Frames();
+        size_t frame = (steps * 882 + i) % s.Frames();
         ASSERT_EQ(out[2 * i], whole[frame] / 32768.0f) << i;
         ASSERT_EQ(out[2 * i + 1], out[2 * i]) << i;
+    }
+}
+
+TEST(Music, StreamedSoundsAsTheSameSamplesHeldInMemory) {
+    // Resampled to the device rate, a streamed loop reads across its end as one held in
+    // memory does: the same output frame for frame, also after the host advanced it unmixed.
+    for (int id : {21, 22, 23}) {
+        const pf::SoundData& streamed = *Sound(id);
+        pf::SoundData held;
+        held.sampleRate = streamed.sampleRate;
+        held.samples = Decoded(streamed);
+        const double startMs = streamed.LengthMs() - 500;
+        pf::Mixer a(44100), b(44100);
+        ASSERT_GE(a.Play(&streamed, startMs, 3, 1), 0);
+        ASSERT_GE(b.Play(&held, startMs, 3, 1), 0);
+        std::vector<float> before = MixAll(a, 44100), expected = MixAll(b, 44100);
+        ASSERT_EQ(before, expected) << "music " << id << " across its loop";
+        a.Advance(300000), b.Advance(300000);
+        ASSERT_EQ(MixAll(a, 20000), MixAll(b, 20000)) << "music " << id << " after a jump";
     }
 }
 
