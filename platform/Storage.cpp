@@ -326,21 +326,29 @@ StorageBackend::Moved FileStorage::MoveAside(const std::string& name) {
     if (!(IdOf(st) == last->second.file)) return Moved::Changed;
     // A copy that may hold a save text is never replaced. The folder is this game's alone while
     // it runs, so a name found free here is still free at the rename.
-    std::string kept = KeptFile(name);
-    if (last->second.found == Found::MayHoldSaveText) {
-        kept.clear();
-        for (int n = 1; n <= kMaxKeptWhole && kept.empty(); ++n) {
+    auto freeName = [&]() -> std::string {
+        for (int n = 1; n <= kMaxKeptWhole; ++n) {
             struct stat taken {};
             if (::lstat((fs::path(folder_) / KeptFile(name, n)).c_str(), &taken) != 0 && errno == ENOENT)
-                kept = KeptFile(name, n);
+                return KeptFile(name, n);
         }
-        if (kept.empty()) {
-            Get().system.DebugLine("storage: " + path.string() + " is not kept: " + KeptFile(name, 1) + " to " +
-                                   std::to_string(kMaxKeptWhole) + " are all taken");
-            return Moved::Refused;
-        }
-    }
+        Get().system.DebugLine("storage: " + path.string() + " is not kept: " + KeptFile(name, 1) + " to " +
+                               std::to_string(kMaxKeptWhole) + " are all taken");
+        return {};
+    };
+    const fs::path plain = fs::path(folder_) / KeptFile(name);
+    // Earlier builds kept every file under the one name, a large one that may hold a save text
+    // among them: such a copy moves on to a numbered name before the name is used again.
+    struct stat earlier {};
+    const bool earlierMayHold = ::lstat(plain.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode) &&
+                                earlier.st_size > kMaxRecordBytes;
+    const bool mayHold = last->second.found == Found::MayHoldSaveText;
+    const std::string kept = mayHold ? freeName() : KeptFile(name);
+    const std::string earlierTo = !mayHold && earlierMayHold ? freeName() : std::string();
+    if (kept.empty() || (!mayHold && earlierMayHold && earlierTo.empty())) return Moved::Refused;
     if (RefuseWrite()) return Moved::Refused;
+    if (!earlierTo.empty() && ::rename(plain.c_str(), (fs::path(folder_) / earlierTo).c_str()) != 0)
+        return Moved::Refused;
     // A rename moves the file whole and at once; an interrupted keep leaves it where it was.
     if (::rename(path.c_str(), (fs::path(folder_) / kept).c_str()) != 0)
         return errno == ENOENT ? Moved::Gone : Moved::Refused;

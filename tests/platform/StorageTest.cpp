@@ -543,6 +543,25 @@ TEST(FileStorage, ACopyThatMayHoldASaveTextIsNeverReplaced) {
     fs::remove_all(folder);
 }
 
+// An earlier build kept every file under the plain kept name, a large one that may hold a save text
+// among them: the next copy with nothing readable moves it on to a numbered name, never over it.
+TEST(FileStorage, AnEarlierLargeKeptCopyMovesOnInsteadOfBeingReplaced) {
+    fs::path folder = TempFolder("keepearlier");
+    fs::create_directories(folder);
+    const std::string large = "savedata\tprogress\n" + std::string(pf::FileStorage::kMaxRecordBytes, '\n');
+    StoreFile(folder / pf::FileStorage::KeptFile("rec"), large);
+    StoreFile(folder / "rec.rec", "junk");
+    pf::FileStorage files(folder.string());
+    WithStore store(files);
+    pf::Fields out;
+    bool exists = true;
+    ASSERT_TRUE(files.Read("rec", out, exists));
+    EXPECT_TRUE(files.Write("rec", {{"savedata", "written"}}));
+    EXPECT_EQ(FileText(folder / pf::FileStorage::KeptFile("rec")), "junk");
+    EXPECT_EQ(FileText(folder / pf::FileStorage::KeptFile("rec", 1)), large);
+    fs::remove_all(folder);
+}
+
 TEST(FileStorage, AWriteNeverFollowsALinkLeftUnderItsTemporaryName) {
     fs::path folder = TempFolder("tmplink");
     fs::create_directories(folder);
