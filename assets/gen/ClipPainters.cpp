@@ -352,11 +352,12 @@ void ClipSlip(Canvas& c, const ClipCell& cell) {
 }
 
 void ClipKeyHint(Canvas& c, const ClipCell& cell) {
-    // The web build's turn hints: the two keys that turn the party that way. The plate ends above
-    // the player's HP bar, which runs just below it.
+    // The web build's turn hints: the two keys that turn the party that way. The plate stands
+    // above the gold counter (right) and the potion timers (left), clear of both, and is opaque:
+    // nothing of the battle shows through it.
     bool left = cell.style == 1;
     c.ResetTransform();
-    c.RoundRect(0, 0, 180, c.Height(), 14, Rgb(20, 24, 60, 200));
+    c.RoundRect(0, 0, 180, c.Height(), 14, Rgb(20, 24, 60));
     const char* keys[2] = {left ? "←" : "→", left ? "A" : "D"};
     const double top = (c.Height() - 60) / 2.0;
     for (int k = 0; k < 2; ++k) {

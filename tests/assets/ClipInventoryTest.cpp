@@ -123,7 +123,7 @@ TEST(ClipInventory, HintsSitWhereTheirOffsetsPutThem) {
         int symbol, x, y;
     };
     const Offset offsets[] = {{48, 0, 0}, {49, -195, 0}, {50, -20, -16}, {51, -20, -46}, {53, -20, -36}, {54, -20, -22},
-                              {75, 400, 430}, {76, 0, 430}};
+                              {75, 400, 340}, {76, 0, 340}};
     for (const Offset& o : offsets) {
         const pf::ClipFrame& f = Clip(o.symbol)->frames[0];
         EXPECT_EQ(f.offsetX, o.x) << Symbol(o.symbol);
