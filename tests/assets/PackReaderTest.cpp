@@ -151,6 +151,9 @@ TEST(PackReader, UnreadableEntriesAreRefused) {
     // A Vorbis file cut inside its headers, and one that is only the Ogg tag.
     const pf::EntryBytes& ogg = *assettest::Pack().Find("se_0001.wav");
     Bytes cutOgg(ogg.begin(), ogg.begin() + 200);
+    // A whole 1 x 1 GIF: the pictures are PNG, and no other decoder is built in.
+    const Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x21, 0xF9, 4,
+                       1, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B};
     auto a = Parse(MakePack({
         {"bad.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 2}},
         {"clip_cut_mc", cutClip},
@@ -160,6 +163,7 @@ TEST(PackReader, UnreadableEntriesAreRefused) {
         {"clip_none_mc", ClipRecord(4, 4, {})},
         {"clip_tag_mc", Bytes{'C', 'L', 'I', 'X', 0, 0, 0, 0}},
         {"float.wav", Wav(3, 16, {1, 2})},
+        {"gif.gif", gif},
         {"narrow.wav", Wav(1, 8, {1, 2})},
         {"ogg_cut.wav", cutOgg},
         {"ogg_tag.wav", Bytes{'O', 'g', 'g', 'S', 0, 2, 0, 0}},
@@ -167,7 +171,7 @@ TEST(PackReader, UnreadableEntriesAreRefused) {
     }));
     ASSERT_NE(a, nullptr);
     pf::Bitmap b;
-    EXPECT_FALSE(a->DecodeImage("bad.gif", b));
+    for (const char* image : {"bad.gif", "gif.gif"}) EXPECT_FALSE(a->DecodeImage(image, b)) << image;
     for (const char* clip : {"clip_cut_mc", "clip_extra_mc", "clip_garbage_mc", "clip_huge_mc", "clip_none_mc", "clip_tag_mc"})
         EXPECT_EQ(a->Clip(clip), nullptr) << clip;
     for (const char* wav : {"float.wav", "narrow.wav", "ogg_cut.wav", "ogg_tag.wav", "riff.wav"}) EXPECT_EQ(a->Sound(wav), nullptr) << wav;
