@@ -236,7 +236,7 @@ const std::vector<ClipRow>& Clips() {
             {"chsym042_mc",  84,   84,    4,     0,    0,    ClipButton,           kPicMember1},
             {"chsym043_mc",  84,   84,    4,     0,    0,    ClipButton,           kPicMember3},
             {"chsym044_mc",  84,   84,    4,     0,    0,    ClipButton,           kPicMember2},
-            {"chsym045_mc",  4000, 120,   1,     0,    0,    ClipStaffRoll,        0},
+            {"chsym045_mc",  4000, 150,   1,     0,    0,    ClipStaffRoll,        0},
             {"chsym046_mc",  84,   84,    4,     0,    0,    ClipButton,           kPicShop},
             {"chsym047_mc",  84,   84,    4,     0,    0,    ClipButton,           kPicAchieve},
             {"chsym048_mc",  195,  532,   1,     0,    0,    ClipTapHint,          0},
