@@ -8,7 +8,7 @@
 //   the entries' bytes; each offset counts from the start of the pack (the
 //   generator starts each entry on a multiple of 4, zero bytes between).
 // Entry kinds, told apart by their first bytes:
-//   "char000.gif" ... pictures, PNG (paletted, the names are the game's own) or GIF;
+//   "char000.gif" ... pictures, PNG (paletted, the names are the game's own);
 //   "se_0000.wav" ... Ogg Vorbis (the names are the game's own);
 //   "chsym000_mc" ... and "cr_mc": clip symbols,
 //           "CLIP"  i32 width  i32 height  u32 frame count
@@ -76,7 +76,7 @@ public:
 
     // Raw bytes of a named entry ("char000.gif", "se_0000.wav"), null when absent.
     const EntryBytes* Find(const std::string& name) const;
-    // Decodes an image entry (GIF or PNG) into straight ARGB, transparent pixels 0x00000000;
+    // Decodes an image entry (PNG) into straight ARGB, transparent pixels 0x00000000;
     // false and an empty bitmap when absent or unreadable.
     bool DecodeImage(const std::string& name, Bitmap& out) const;
     // Decoded sound (Ogg Vorbis), cached; null when absent or unreadable.

@@ -1,6 +1,6 @@
 // The one place the game compiles the stb single-header libraries (the asset generator keeps its own).
 #define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_GIF
+// The pack's pictures are PNG: no other decoder is built in.
 #define STBI_ONLY_PNG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_TRUETYPE_IMPLEMENTATION

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, skipping those already present.
 # Given package names, installs those instead (the fuzz build's extras, say).
 set -euo pipefail
-packages=(cmake make g++ pkg-config zlib1g-dev libsdl2-dev libstb-dev libvorbis-dev fonts-vlgothic libharfbuzz-bin googletest libgtest-dev libbenchmark-dev libpixman-1-dev)
+packages=(cmake make g++ pkg-config libpng-dev libsdl2-dev libstb-dev libvorbis-dev fonts-vlgothic libharfbuzz-bin googletest libgtest-dev libbenchmark-dev libpixman-1-dev)
 [ $# -gt 0 ] && packages=("$@")
 missing=()
 for p in "${packages[@]}"; do

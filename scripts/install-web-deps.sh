@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what the web page build needs, skipping what is present: Debian's
-# emscripten (it brings node). With --test, also what the browser test needs:
-# Debian's chromium and the npm packages locked in package-lock.json.
+# emscripten (it brings node), and what the asset pack is made with on the build
+# machine (the generator's compiler and libraries, the stb headers, the font and
+# hb-subset). With --test, also what the browser test needs: Debian's chromium
+# and the npm packages locked in package-lock.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for_test=false
 if [ "${1:-}" = "--test" ]; then for_test=true; fi
 
-packages=(emscripten)
+packages=(emscripten cmake make g++ pkg-config libpng-dev libvorbis-dev libstb-dev fonts-vlgothic libharfbuzz-bin)
 if $for_test; then packages+=(chromium); fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "ClipPainters.h"
 
 #include <cmath>
+#include <vector>
 
 #include "PaintKit.h"
 
@@ -271,33 +272,61 @@ void ClipHelpPage(Canvas& c, const ClipCell& cell) {
 }
 
 void ClipStaffRoll(Canvas& c, const ClipCell& cell) {
-    // Seven cards; card m is centred at column 185 + 600 m, where it rests mid-screen.
-    struct Card {
-        const char* heading;
-        const char* line1;
-        const char* line2;
+    // Seven cards; card m is centred at column 185 + 600 m, where it rests mid-screen. One picture
+    // serves both languages, so each card says its heading in Japanese, then in English, and the
+    // names in both where they differ.
+    enum Kind { kTitle, kHeading, kName, kCast };
+    struct Line {
+        Kind kind;
+        const char* text;
     };
-    const Card cards[7] = {
-        {"Lumora Tovari!", "", ""},
-        {"Game Design, Program", "and Character Design", "Zelkov(Pivanu)"},
-        {"Font", "VL Gothic", ""},
-        {"Music", "Drumvale", ""},
-        {"Produced by", "Pivanu", ""},
-        {"Starring", "", "Aoi  Hazuki  Nako  Asuka"},
-        {"Thank you for playing!", "", ""},
+    const std::vector<Line> cards[7] = {
+        {{kTitle, "Tovari！Lumora"}, {kTitle, "Lumora Tovari!"}},
+        {{kHeading, "ゲームデザイン・プログラム"}, {kHeading, "キャラクターデザイン"},
+         {kHeading, "Game Design, Program"}, {kHeading, "and Character Design"}, {kName, "Zelkov(Pivanu)"}},
+        {{kHeading, "フォント"}, {kHeading, "Font"}, {kName, "VL ゴシック (VL Gothic)"}},
+        {{kHeading, "音楽"}, {kHeading, "Music"}, {kName, "Drumvale"}},
+        {{kHeading, "制作"}, {kHeading, "Produced by"}, {kName, "Pivanu"}},
+        {{kHeading, "出演"}, {kHeading, "Starring"}, {kCast, ""}},
+        {{kTitle, "遊んでくれてありがとう！"}, {kTitle, "Thank you for playing!"}},
+    };
+    // The party under the last heading: each face over its name in both languages.
+    const char* const castJa[4] = {"あおい", "はづき", "なこ", "あすか"};
+    const char* const castEn[4] = {"Aoi", "Hazuki", "Nako", "Asuka"};
+    auto size = [](Kind k) { return k == kTitle ? 30.0 : k == kName ? 24.0 : k == kCast ? 64.0 : 19.0; };
+    // A line centred on (cx, y), squeezed to the card's width when longer.
+    auto line = [&](const char* text, double cx, double y, double px, uint32_t color, bool bold) {
+        TextStyle st;
+        st.size = px, st.color = color, st.outline = kInk, st.outlineWidth = 1.5, st.bold = bold;
+        if (double w = cell.font.Width(text, st); w > 336) st.stretchX = 336 / w;
+        cell.font.DrawCentred(c, text, cx, y, st);
     };
     c.ResetTransform();
+    const double top = 5, height = c.Height() - 10;
     for (int m = 0; m < 7; ++m) {
         double cx = 185 + 600 * m;
-        c.RoundRect(cx - 180, 5, 360, 110, 14, Rgb(20, 24, 60, 210));
-        c.RoundRect(cx - 180, 5, 360, 3, 1.5, kGold), c.RoundRect(cx - 180, 112, 360, 3, 1.5, kGold);
-        const Card& k = cards[m];
-        bool single = !*k.line1 && !*k.line2;
-        Label(c, cell.font, k.heading, cx, single ? 60 : 32, single ? 32 : 24, single ? Rgb(255, 225, 110) : Rgb(180, 210, 255), kInk, 2, true);
-        if (*k.line1) Label(c, cell.font, k.line1, cx, *k.line2 ? 62 : 72, *k.line2 ? 22 : 28, kWhite, kInk, 1.5);
-        if (*k.line2) Label(c, cell.font, k.line2, cx, 92, 22, Rgb(255, 225, 110), kInk, 1.5, true);
-        if (m == 5)
-            for (int f = 0; f < 4; ++f) MemberFace(c, cx - 81 + f * 54, 62, 13, f);
+        c.RoundRect(cx - 180, top, 360, height, 14, Rgb(20, 24, 60, 210));
+        c.RoundRect(cx - 180, top, 360, 3, 1.5, kGold), c.RoundRect(cx - 180, top + height - 3, 360, 3, 1.5, kGold);
+        double total = 0;
+        for (const Line& l : cards[m]) total += size(l.kind) * 1.25;
+        double y = top + (height - total) / 2;
+        for (const Line& l : cards[m]) {
+            double h = size(l.kind) * 1.25;
+            switch (l.kind) {
+                case kTitle: line(l.text, cx, y + h / 2, size(l.kind), Rgb(255, 225, 110), true); break;
+                case kHeading: line(l.text, cx, y + h / 2, size(l.kind), Rgb(180, 210, 255), true); break;
+                case kName: line(l.text, cx, y + h / 2, size(l.kind), Rgb(255, 225, 110), true); break;
+                case kCast:
+                    for (int f = 0; f < 4; ++f) {
+                        double x = cx - 105 + f * 70;
+                        MemberFace(c, x, y + 18, 13, f);
+                        line(castJa[f], x, y + 46, 17, kWhite, false);
+                        line(castEn[f], x, y + 68, 17, Rgb(255, 225, 110), true);
+                    }
+                    break;
+            }
+            y += h;
+        }
     }
 }
 
@@ -352,11 +381,12 @@ void ClipSlip(Canvas& c, const ClipCell& cell) {
 }
 
 void ClipKeyHint(Canvas& c, const ClipCell& cell) {
-    // The web build's turn hints: the two keys that turn the party that way. The plate ends above
-    // the player's HP bar, which runs just below it.
+    // The web build's turn hints: the two keys that turn the party that way. The plate stands
+    // above the gold counter (right) and the potion timers (left), clear of both, and is opaque:
+    // nothing of the battle shows through it.
     bool left = cell.style == 1;
     c.ResetTransform();
-    c.RoundRect(0, 0, 180, c.Height(), 14, Rgb(20, 24, 60, 200));
+    c.RoundRect(0, 0, 180, c.Height(), 14, Rgb(20, 24, 60));
     const char* keys[2] = {left ? "←" : "→", left ? "A" : "D"};
     const double top = (c.Height() - 60) / 2.0;
     for (int k = 0; k < 2; ++k) {

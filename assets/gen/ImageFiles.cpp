@@ -1,8 +1,10 @@
 #include "ImageFiles.h"
 
+#include <csetjmp>
 #include <map>
 #include <stdexcept>
 
+#include <png.h>
 #include <zlib.h>
 
 #include <stb_image.h>
@@ -68,51 +70,56 @@ std::vector<uint32_t> MedianCut(std::vector<ColorCount> colors, size_t maxColors
     return palette;
 }
 
-// A PNG chunk: big-endian length, type, data, then the CRC of type and data.
-void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const std::vector<uint8_t>& data) {
-    for (int i = 3; i >= 0; --i) out.push_back(uint8_t(data.size() >> (8 * i) & 255));
-    size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    uint32_t crc = uint32_t(crc32(0, out.data() + start, uInt(out.size() - start)));
-    for (int i = 3; i >= 0; --i) out.push_back(uint8_t(crc >> (8 * i) & 255));
+// A picture as libpng takes it: one palette index (or one RGBA pixel) a byte per row;
+// libpng packs the indices to the header's bit depth.
+struct PngPicture {
+    int width = 0, height = 0, depth = 8, colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+    std::vector<png_color> palette;
+    std::vector<png_byte> alpha;  // tRNS: the alpha of the first palette entries, the see-through ones
+    std::vector<uint8_t> pixels;
+    size_t stride = 0;
+};
+
+void Append(png_structp png, png_bytep data, size_t size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + size);
 }
 
-// zlib at its best level, with its largest window and memory.
-std::vector<uint8_t> Deflate(const std::vector<uint8_t>& data) {
-    z_stream z{};
-    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("zlib refused its settings");
-    std::vector<uint8_t> out(deflateBound(&z, uLong(data.size())));
-    z.next_in = const_cast<Bytef*>(data.data());
-    z.avail_in = uInt(data.size());
-    z.next_out = out.data();
-    z.avail_out = uInt(out.size());
-    int rc = deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    if (rc != Z_STREAM_END) throw std::runtime_error("zlib could not deflate a picture");
-    return out;
-}
+void Flush(png_structp) {}
 
-// The image data, every row under the same PNG filter, none or Sub (each byte less the one
-// `bpp` before it), whichever deflates smaller. Over the pack's pictures these two come
-// within 0.05 % of the best of all five filters and of a choice for each row by the usual
-// heuristic: flat paletted art mostly wants none, the few soft ones Sub.
-std::vector<uint8_t> FilteredAndDeflated(const std::vector<uint8_t>& raw, size_t stride, size_t bpp) {
-    std::vector<uint8_t> best;
-    for (uint8_t filter : {0, 1}) {
-        std::vector<uint8_t> filtered;
-        filtered.reserve(raw.size() + raw.size() / stride);
-        for (size_t y = 0; y < raw.size() / stride; ++y) {
-            const uint8_t* row = raw.data() + y * stride;
-            filtered.push_back(filter);
-            for (size_t i = 0; i < stride; ++i) filtered.push_back(uint8_t(row[i] - (filter && i >= bpp ? row[i - bpp] : 0)));
-        }
-        std::vector<uint8_t> z = Deflate(filtered);
-        if (best.empty() || z.size() < best.size()) best = std::move(z);
+// One picture under one row filter, zlib at its best level with its largest window and memory, the
+// image data in one IDAT chunk. libpng reports a failure by a longjmp back into this frame, which
+// therefore holds nothing that needs destroying.
+bool WritePng(const PngPicture& pic, const png_bytep* rows, int filter, std::vector<uint8_t>* out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
     }
-    return best;
+    png_set_write_fn(png, out, Append, Flush);
+    png_set_IHDR(png, info, png_uint_32(pic.width), png_uint_32(pic.height), pic.depth, pic.colorType,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (pic.colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(png, info, pic.palette.data(), int(pic.palette.size()));
+        if (!pic.alpha.empty()) png_set_tRNS(png, info, pic.alpha.data(), int(pic.alpha.size()), nullptr);
+    }
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
+    png_set_compression_level(png, Z_BEST_COMPRESSION);
+    png_set_compression_mem_level(png, 9);
+    png_set_compression_window_bits(png, 15);
+    png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+    // Room for the whole image data, so that it goes out as one chunk: at worst deflate adds 5
+    // bytes a 16 KB block to the filtered rows, and a few of its own.
+    const size_t filtered = size_t(pic.height) * (pic.stride + 1);
+    png_set_compression_buffer_size(png, filtered + filtered / 1024 + 64);
+    png_write_info(png, info);
+    if (pic.depth < 8) png_set_packing(png);
+    png_write_image(png, const_cast<png_bytepp>(rows));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 }  // namespace
@@ -162,45 +169,46 @@ std::vector<uint8_t> EncodePng(const Canvas& c) {
     std::map<uint32_t, uint8_t> palette;  // sorted by ARGB: the see-through entries first, so tRNS stays short
     for (int y = 0; y < c.Height() && palette.size() <= 256; ++y)
         for (int x = 0; x < c.Width() && palette.size() <= 256; ++x) palette.emplace(pixel(x, y), 0);
+    PngPicture pic;
+    pic.width = c.Width(), pic.height = c.Height();
     bool indexed = palette.size() <= 256;
-    int depth = 8;
     if (indexed) {
-        depth = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : palette.size() <= 16 ? 4 : 8;
+        pic.colorType = PNG_COLOR_TYPE_PALETTE;
+        pic.depth = palette.size() <= 2 ? 1 : palette.size() <= 4 ? 2 : palette.size() <= 16 ? 4 : 8;
         uint8_t n = 0;
-        for (auto& [argb, index] : palette) index = n++;
+        for (auto& [argb, index] : palette) {
+            index = n++;
+            pic.palette.push_back({png_byte(argb >> 16), png_byte(argb >> 8), png_byte(argb)});
+            if ((argb >> 24) != 255) pic.alpha.push_back(png_byte(argb >> 24));
+        }
     }
-    size_t w = size_t(c.Width()), stride = indexed ? (w * size_t(depth) + 7) / 8 : w * 4;
-    std::vector<uint8_t> raw(stride * size_t(c.Height()), 0);
+    pic.stride = size_t(c.Width()) * (indexed ? 1 : 4);
+    pic.pixels.resize(pic.stride * size_t(c.Height()));
     for (int y = 0; y < c.Height(); ++y) {
-        uint8_t* row = raw.data() + size_t(y) * stride;
+        uint8_t* row = pic.pixels.data() + size_t(y) * pic.stride;
         for (int x = 0; x < c.Width(); ++x) {
             uint32_t p = pixel(x, y);
             if (indexed) {
-                size_t bit = size_t(x) * size_t(depth);  // packed from the high bits down
-                row[bit / 8] |= uint8_t(palette[p] << (8 - depth - int(bit % 8)));
+                row[x] = palette[p];
             } else {
                 uint8_t* q = row + 4 * size_t(x);
                 q[0] = uint8_t(p >> 16), q[1] = uint8_t(p >> 8), q[2] = uint8_t(p), q[3] = uint8_t(p >> 24);
             }
         }
     }
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, header;
-    for (uint32_t v : {uint32_t(c.Width()), uint32_t(c.Height())})
-        for (int i = 3; i >= 0; --i) header.push_back(uint8_t(v >> (8 * i) & 255));
-    header.insert(header.end(), {uint8_t(depth), uint8_t(indexed ? 3 : 6), 0, 0, 0});
-    PutChunk(out, "IHDR", header);
-    if (indexed) {
-        std::vector<uint8_t> plte, trns;
-        for (const auto& [argb, index] : palette) {
-            plte.insert(plte.end(), {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb)});
-            if ((argb >> 24) != 255) trns.push_back(uint8_t(argb >> 24));
-        }
-        PutChunk(out, "PLTE", plte);
-        if (!trns.empty()) PutChunk(out, "tRNS", trns);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < c.Height(); ++y) rows.push_back(pic.pixels.data() + size_t(y) * pic.stride);
+    // Every row under the same filter, none or Sub (each byte less the one a pixel before it),
+    // whichever comes out smaller: flat paletted art mostly wants none, the few soft ones Sub.
+    // Trying libpng's own choice for each row as well would save under 0.1 % of the pack's
+    // pictures, for half as much time again.
+    std::vector<uint8_t> best;
+    for (int filter : {PNG_FILTER_NONE, PNG_FILTER_SUB}) {
+        std::vector<uint8_t> png;
+        if (!WritePng(pic, rows.data(), filter, &png)) throw std::runtime_error("libpng could not write a picture");
+        if (best.empty() || png.size() < best.size()) best = std::move(png);
     }
-    PutChunk(out, "IDAT", FilteredAndDeflated(raw, stride, indexed ? 1 : 4));
-    PutChunk(out, "IEND", {});
-    return out;
+    return best;
 }
 
 Canvas DecodeImageFile(const std::vector<uint8_t>& bytes) {

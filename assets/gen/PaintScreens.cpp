@@ -19,6 +19,14 @@ void RoundButton(Canvas& c, double cx, double cy, double r, uint32_t face, bool 
     c.Ring(cx + d, cy + d, r - 0.5, 1.2, Shade(face, -0.5));
 }
 
+// The golden cube seen from above a corner, its near corner's top at (cx, cy): 26 wide and 29 high
+// at scale 1.
+void Cube(Canvas& c, double cx, double cy, double s) {
+    c.Polygon({{cx, cy - 14 * s}, {cx + 13 * s, cy - 7 * s}, {cx, cy}, {cx - 13 * s, cy - 7 * s}}, Rgb(255, 240, 160));
+    c.Polygon({{cx - 13 * s, cy - 7 * s}, {cx, cy}, {cx, cy + 15 * s}, {cx - 13 * s, cy + 8 * s}}, Rgb(255, 180, 50));
+    c.Polygon({{cx + 13 * s, cy - 7 * s}, {cx, cy}, {cx, cy + 15 * s}, {cx + 13 * s, cy + 8 * s}}, Rgb(230, 130, 40));
+}
+
 void Icon(Canvas& c, const Cell& cell) {
     const TextRaster& font = cell.font;
     c.ResetTransform();
@@ -61,11 +69,7 @@ void Icon(Canvas& c, const Cell& cell) {
             c.Rect(cx - 13, cy - 14, 5, 28, Rgb(110, 55, 30));
             for (int i = 0; i < 4; ++i) c.Rect(cx - 5, cy - 6 + i * 5, 13, 1.5, Rgb(160, 150, 140));
             break;
-        case 8:  // cube
-            c.Polygon({{cx, cy - 14}, {cx + 13, cy - 7}, {cx, cy}, {cx - 13, cy - 7}}, Rgb(255, 240, 160));
-            c.Polygon({{cx - 13, cy - 7}, {cx, cy}, {cx, cy + 15}, {cx - 13, cy + 8}}, Rgb(255, 180, 50));
-            c.Polygon({{cx + 13, cy - 7}, {cx, cy}, {cx, cy + 15}, {cx + 13, cy + 8}}, Rgb(230, 130, 40));
-            break;
+        case 8: Cube(c, cx, cy, 1); break;
         case 9:  // upgrade: up arrow
             c.Polygon({{cx, cy - 15}, {cx + 13, cy}, {cx + 5, cy}, {cx + 5, cy + 14}, {cx - 5, cy + 14}, {cx - 5, cy}, {cx - 13, cy}}, Rgb(90, 220, 110));
             break;
@@ -233,15 +237,14 @@ void PaintPanel(Canvas& c, const Cell& cell) {
     c.RoundRect(w / 2.0 - 50, 8, 100, 6, 3, Rgb(24, 26, 36));
 }
 
-void PaintCubeMark(Canvas& c, const Cell& cell) {
-    Cell icon = cell;
+void PaintCubeMark(Canvas& c, const Cell&) {
+    // The encyclopedia's cube at half size with a tick over it. On the stage grid the stage button's
+    // corner covers the box's four left columns, and on the phones the last column of the right-hand
+    // marks lies on the window's frame: the ink keeps to x 4-17.
     c.ResetTransform();
-    c.Scale(0.5, 0.5);
-    icon.pattern = 8;
-    Icon(c, icon);
-    c.ResetTransform();
-    c.Line(11, 13, 14, 17, 2.2, Rgb(80, 230, 110));
-    c.Line(14, 17, 19, 8, 2.2, Rgb(80, 230, 110));
+    Cube(c, 10.75, 9.5, 0.5);
+    c.Line(8.5, 12, 11.5, 15, 2.4, Rgb(80, 230, 110));
+    c.Line(11.5, 15, 16, 7.5, 2.4, Rgb(80, 230, 110));
 }
 
 // The big digits are pixel art: squeezed font glyphs made 5, 6 and G look alike

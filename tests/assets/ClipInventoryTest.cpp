@@ -73,7 +73,7 @@ TEST(ClipInventory, SizesTheWindowsAndHitBoxesAssume) {
     const Box exact[] = {
         {8, 84, 84},  {9, 84, 84},  {15, 84, 84}, {16, 84, 84}, {23, 84, 84}, {39, 84, 84}, {40, 84, 84},
         {41, 84, 84}, {42, 84, 84}, {43, 84, 84}, {44, 84, 84}, {46, 84, 84}, {47, 84, 84}, {69, 84, 84},
-        {70, 84, 84}, {77, 84, 84}, {81, 450, 100}, {45, 4000, 120}, {22, 48, 42},
+        {70, 84, 84}, {77, 84, 84}, {81, 450, 100}, {45, 4000, 150}, {22, 48, 42},
     };
     for (const Box& b : exact) {
         EXPECT_EQ(Clip(b.symbol)->width, b.width) << Symbol(b.symbol);
@@ -123,7 +123,7 @@ TEST(ClipInventory, HintsSitWhereTheirOffsetsPutThem) {
         int symbol, x, y;
     };
     const Offset offsets[] = {{48, 0, 0}, {49, -195, 0}, {50, -20, -16}, {51, -20, -46}, {53, -20, -36}, {54, -20, -22},
-                              {75, 400, 430}, {76, 0, 430}};
+                              {75, 400, 340}, {76, 0, 340}};
     for (const Offset& o : offsets) {
         const pf::ClipFrame& f = Clip(o.symbol)->frames[0];
         EXPECT_EQ(f.offsetX, o.x) << Symbol(o.symbol);

@@ -131,6 +131,9 @@ TEST(PackReader, UnreadableEntriesAreRefused) {
     // A Vorbis file cut inside its headers, and one that is only the Ogg tag.
     const pf::EntryBytes& ogg = *assettest::Pack().Find("se_0001.wav");
     Bytes cutOgg(ogg.begin(), ogg.begin() + 200);
+    // A whole 1 x 1 GIF: the pictures are PNG, and no other decoder is built in.
+    const Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0x21, 0xF9, 4,
+                       1, 0, 0, 0, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, 0x3B};
     auto a = Parse(MakePack({
         {"bad.gif", {'G', 'I', 'F', '8', '9', 'a', 1, 2}},
         {"clip_cut_mc", cutClip},
@@ -139,13 +142,14 @@ TEST(PackReader, UnreadableEntriesAreRefused) {
         {"clip_huge_mc", hugeCount},
         {"clip_none_mc", ClipRecord(4, 4, {})},
         {"clip_tag_mc", Bytes{'C', 'L', 'I', 'X', 0, 0, 0, 0}},
+        {"gif.gif", gif},
         {"ogg_cut.wav", cutOgg},
         {"ogg_tag.wav", Bytes{'O', 'g', 'g', 'S', 0, 2, 0, 0}},
         {"riff.wav", Bytes{'R', 'I', 'F', 'F', 0, 0}},
     }));
     ASSERT_NE(a, nullptr);
     pf::Bitmap b;
-    EXPECT_FALSE(a->DecodeImage("bad.gif", b));
+    for (const char* image : {"bad.gif", "gif.gif"}) EXPECT_FALSE(a->DecodeImage(image, b)) << image;
     for (const char* clip : {"clip_cut_mc", "clip_extra_mc", "clip_garbage_mc", "clip_huge_mc", "clip_none_mc", "clip_tag_mc"})
         EXPECT_EQ(a->Clip(clip), nullptr) << clip;
     // Every sound of the pack is Ogg Vorbis: a RIFF header is not read as one.

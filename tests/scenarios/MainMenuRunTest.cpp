@@ -13,6 +13,7 @@
 #include "WinLib.h"
 #include "Scena/CScena_Config.h"
 #include "window/CWin_Config.h"
+#include "platform/Assets.h"
 #include "support/MenuRun.h"
 #include "window/CWin_Box.h"
 
@@ -457,6 +458,48 @@ TEST(MainMenuRun, ABoughtUpgradeAndTheGoldLeftAreInTheStoredRecordAfterARun) {
     EXPECT_EQ(stored.GetPrm(GAME::SAVEPRM_ACHI_UPGRADE), 1);
     EXPECT_TRUE(stored.GetFlag(EventFlag::FLAG_TUTORIAL_CLOSE));
     EXPECT_EQ(run.TraceOf("buy"), std::vector<std::string>{"buy 4 2 2"});
+}
+
+// The cube mark is drawn whole inside its 20 x 20 bitmap, and on the stage page every ink pixel of
+// it reaches the screen in every column: neither its stage button's corner nor the window's frame
+// covers any of it, on the web page and the phones.
+TEST(MainMenuRun, TheCubeMarksShowWholeInEveryColumn) {
+    pf::Bitmap mark;
+    ASSERT_TRUE(pf::Assets::Embedded().DecodeImage(DefLib::GetGifFileName(Menu::IMG_CUBE), mark));
+    ASSERT_EQ(mark.Width(), Menu::CUBE_SIZE);
+    // The box of the ink, inclusive.
+    int ink = 0, left = mark.Width(), top = mark.Height(), right = -1, bottom = -1;
+    for (int y = 0; y < mark.Height(); y++)
+        for (int x = 0; x < mark.Width(); x++)
+            if (mark.GetPixel(x, y) >> 24) {
+                ink++;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GT(ink, 100);
+    constexpr int kMargin = 2;
+    EXPECT_GE(left, kMargin);
+    EXPECT_GE(top, kMargin);
+    EXPECT_LT(right, Menu::CUBE_SIZE - kMargin);
+    EXPECT_LT(bottom, Menu::CUBE_SIZE - kMargin);
+    for (pf::Mode mode : {pf::Mode::Web, pf::Mode::Android, pf::Mode::IPhone}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        MenuRun run(mode);
+        run.EnterMenu(MenuRun::FullRecord);
+        run.Step(10);
+        const pf::Bitmap frame = run.host->Frame();
+        for (int i = 0; i < Menu::STAGE_COUNT; i++) {
+            const CChrWork* cube = run.Menu()->GetButton()->GetWork(Menu::BTN_CUBE_START + i);
+            ASSERT_TRUE(cube);
+            const int atX = static_cast<int>(cube->GetXPos());
+            const int atY = static_cast<int>(cube->GetYPos() + DefLib::GetTopPadding());
+            int lost = 0;
+            for (int y = 0; y < mark.Height(); y++)
+                for (int x = 0; x < mark.Width(); x++)
+                    if (mark.GetPixel(x, y) >> 24) lost += frame.GetPixel(atX + x, atY + y) != mark.GetPixel(x, y);
+            EXPECT_EQ(lost, 0) << "ink pixels of stage " << i << "'s mark not on the screen";
+        }
+    }
 }
 
 TEST(MainMenuRun, PicturesOfTheStagePageAndTheShopInBothLanguages) {

@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "DefLib.h"
 #include "GameLib.h"
 #include "StrLib.h"
 #include "UTF8.h"
@@ -26,6 +27,7 @@
 #include "Scena/CScena_Config.h"
 #include "Scena/CScena_Game.h"
 #include "Scena/CScena_Title.h"
+#include "platform/Assets.h"
 #include "platform/Font.h"
 #include "platform/Renderer.h"
 #include "support/MenuRun.h"
@@ -353,9 +355,32 @@ TEST(TextFitRun, EveryFixedTextFitsItsBoxInBothLanguagesOnEveryBuild) {
     }
 }
 
-// The web build's tutorial turn hints ("→ D", then "← A") stand over the battle just above the
-// player's HP bar: every pixel of the full bar keeps its yellow while each hint is up.
-TEST(TextFitRun, TheTutorialsTurnKeyHintsLeaveTheHPBarClear) {
+// A pixel of a picture the binary wrote, as ARGB.
+uint32_t Argb(const Picture& p, int x, int y) {
+    if (x < 0 || y < 0 || x >= p.w || y >= p.h) return 0;
+    const unsigned char* q = &p.px[(size_t(y) * p.w + x) * 4];
+    return uint32_t(q[3]) << 24 | uint32_t(q[0]) << 16 | uint32_t(q[1]) << 8 | q[2];
+}
+
+// Whether the frame shows every opaque pixel of a picture drawn at twice its size somewhere.
+bool ShowsTwiceAsLarge(const Picture& frame, const pf::Bitmap& picture) {
+    for (int top = 0; top + 2 * picture.Height() <= frame.h; top++)
+        for (int left = 0; left + 2 * picture.Width() <= frame.w; left++) {
+            bool whole = true;
+            for (int y = 0; y < picture.Height() && whole; y++)
+                for (int x = 0; x < picture.Width() && whole; x++) {
+                    const uint32_t p = picture.GetPixel(x, y);
+                    if (!(p >> 24)) continue;
+                    for (int d = 0; d < 4 && whole; d++) whole = Argb(frame, left + 2 * x + d % 2, top + 2 * y + d / 2) == p;
+                }
+            if (whole) return true;
+        }
+    return false;
+}
+
+// The web build's tutorial turn hints ("→ D", then "← A") stand over the battle clear of the
+// player's HP bar and of the gold counter, and nothing under their plates shows through.
+TEST(TextFitRun, TheTutorialsTurnKeyHintsHideNeitherBarNorGoldAndShowNothingThrough) {
     const fs::path dir = fs::temp_directory_path() / ("lumora-keyhint-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
@@ -365,7 +390,15 @@ TEST(TextFitRun, TheTutorialsTurnKeyHintsLeaveTheHPBarClear) {
                                      "data", "--shot", "260:right.png", "--shot", "400:left.png"},
                                     dir.string());
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* shot : {"right.png", "left.png"}) {
+    // The gold counter's last character, the big digits' G.
+    pf::Bitmap digits;
+    ASSERT_TRUE(pf::Assets::Embedded().DecodeImage(DefLib::GetGifFileName(Def::IMG_BIG_NUMBER), digits));
+    const int digitHeight = digits.Height() / (Def::IMG_BIG_NUM_G + 1);
+    pf::Bitmap g(digits.Width(), digitHeight);
+    for (int y = 0; y < digitHeight; y++)
+        for (int x = 0; x < digits.Width(); x++) g.Pixels()[y * g.Width() + x] = digits.GetPixel(x, Def::IMG_BIG_NUM_G * digitHeight + y);
+    // The hints' sprites stand at the stage's origin: their pictures' offsets place them.
+    for (const auto& [shot, clip] : {std::pair{"right.png", "chsym075_mc"}, std::pair{"left.png", "chsym076_mc"}}) {
         SCOPED_TRACE(shot);
         const Picture frame = Load(dir / shot);
         ASSERT_EQ(frame.w, 584);
@@ -377,6 +410,22 @@ TEST(TextFitRun, TheTutorialsTurnKeyHintsLeaveTheHPBarClear) {
                 dark += !(p[0] > 200 && p[1] > 200 && p[2] < 120);
             }
         EXPECT_EQ(dark, 0) << "pixels of the HP bar under a hint";
+        EXPECT_TRUE(ShowsTwiceAsLarge(frame, g)) << "the gold counter's G is not whole";
+        // Every opaque pixel of the plate is on the screen as drawn, and the plate is opaque but
+        // for the anti-aliased rims of its rounded corners.
+        const pf::ClipSymbol* hint = pf::Assets::Embedded().Clip(clip);
+        ASSERT_TRUE(hint && hint->frames.size() == 1);
+        const pf::ClipFrame& plate = hint->frames[0];
+        int opaque = 0, changed = 0;
+        for (int y = 0; y < plate.image.Height(); y++)
+            for (int x = 0; x < plate.image.Width(); x++) {
+                const uint32_t p = plate.image.GetPixel(x, y);
+                if (p >> 24 != 255) continue;
+                opaque++;
+                changed += Argb(frame, plate.offsetX + x, plate.offsetY + y) != p;
+            }
+        EXPECT_EQ(changed, 0) << "pixels of the plate that show what lies under it";
+        EXPECT_GE(opaque, plate.image.Width() * plate.image.Height() * 95 / 100) << "a see-through plate";
     }
     fs::remove_all(dir);
 }
