@@ -87,22 +87,12 @@ Ink InkOf(const pf::Bitmap& bmp, int atX, int atY) {
     return ink;
 }
 
-// A line's glyphs in its window's units, placed as the field places them but not cut at its edges.
+// A line's glyphs in its window's units, as the field draws them but not cut at its edges.
 Ink TextInk(const pf::TextField& field) {
-    const pf::Font* font = pf::FindFont(field.Format().font);
-    if (!font || field.Text().empty()) return {};
-    const pf::TextFormat& f = field.Format();
-    const double tw = font->TextWidth(field.Text(), f.size);
-    double left = pf::TextField::kGutter;
-    if (f.align == pf::TextAlign::Center) left = std::floor((field.width - tw) / 2);
-    if (f.align == pf::TextAlign::Right) left = std::floor(field.width - pf::TextField::kGutter - tw);
-    left = std::max<double>(left, pf::TextField::kGutter);
-    const pf::Rect box = font->InkBounds(field.Text(), left, pf::TextField::kGutter, f.size, f.bold);
-    if (box.Empty()) return {};
-    pf::Bitmap bmp(box.w, box.h);
-    font->DrawText(bmp, field.Text(), left, pf::TextField::kGutter, f.size, 0xFFFFFFFF, f.bold,
-                   {1, 1, double(-box.x), double(-box.y)}, nullptr);
-    return InkOf(bmp, box.x + int(std::lround(field.x)), box.y + int(std::lround(field.y)));
+    int x = 0, y = 0;
+    const pf::Bitmap bmp = field.RenderedWhole(x, y);
+    if (bmp.IsEmpty()) return {};
+    return InkOf(bmp, x + int(std::lround(field.x)), y + int(std::lround(field.y)));
 }
 
 // A button (a clip and what it holds) in its window's units.
