@@ -198,6 +198,27 @@ std::vector<std::string> Misfits(Main& sys, const std::string& where) {
     return out;
 }
 
+// A shop page's lines by kind (the level lines, the help lines, the prices): each kind at one
+// size on all three rows, the English potion help's two lines both counted as help.
+std::vector<std::string> ShopRowMisfits(const CWin_MainMenu& menu, const std::string& where) {
+    const int lang = GameLib::GetLanguage() == Def::LANG_JP ? Def::LANG_JP : Def::LANG_EN;
+    const UTF8::Lines& help = UTF8::UPGRADE_HELP[lang][menu.m_nJK];
+    const char* kinds[] = {"level", "help", "price"};
+    int sizes[3] = {0, 0, 0};
+    std::vector<std::string> out;
+    for (int line = Menu::TEXT_SHOT_LV; line <= Menu::TEXT_SKILL2_GOLD; line++) {
+        const pf::TextField* field = menu.GetTextField(line);
+        if (!field || field->Text().empty()) continue;
+        const bool isHelp = std::find(help.begin(), help.end(), field->Text()) != help.end();
+        const int kind = isHelp ? 1 : field->Text().starts_with(u"LV ") ? 0 : 2;
+        if (!sizes[kind]) sizes[kind] = field->Format().size;
+        if (field->Format().size != sizes[kind])
+            out.push_back(where + ": the " + kinds[kind] + " line \"" + StrLib::Utf16ToUtf8(field->Text()) + "\" at " +
+                          std::to_string(field->Format().size) + ", another at " + std::to_string(sizes[kind]));
+    }
+    return out;
+}
+
 // Every button and page the screens can show, and a wide gold figure.
 void FullRecord(CUserData& user) {
     MenuRun::FullRecord(user);
@@ -335,7 +356,12 @@ TEST(TextFitRun, EveryFixedTextFitsItsBoxInBothLanguagesOnEveryBuild) {
             std::vector<std::string> misfits;
             WalkScreens(run, [&](const std::string& where) {
                 screens++;
-                for (std::string& m : Misfits(run.sys(), build + " " + where)) misfits.push_back(std::move(m));
+                std::vector<std::string> found = Misfits(run.sys(), build + " " + where);
+                if (where.starts_with("shop page")) {
+                    std::vector<std::string> rows = ShopRowMisfits(*run.Menu(), build + " " + where);
+                    found.insert(found.end(), rows.begin(), rows.end());
+                }
+                for (std::string& m : found) misfits.push_back(std::move(m));
             });
             EXPECT_GT(screens, 60) << build;
             for (const std::string& m : misfits) ADD_FAILURE() << m;
