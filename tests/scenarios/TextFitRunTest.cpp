@@ -369,6 +369,31 @@ TEST(TextFitRun, EveryFixedTextFitsItsBoxInBothLanguagesOnEveryBuild) {
     }
 }
 
+// The encyclopedia's names stand at the window's size; only a name reaching below the baseline
+// (g, p, y) would touch the HP line under it, and that name alone is one size smaller.
+TEST(TextFitRun, OnlyANameWithDescendersShrinksInTheEncyclopedia) {
+    for (const char* lang : {"ja", "en"}) {
+        MenuRun run(pf::Mode::Web, lang);
+        run.EnterMenu(FullRecord);
+        CScena_Achieve& achieve = *run.sys().m_Scena_Achieve;
+        run.TapMenu(Menu::BTN_ACHIEVE);
+        ASSERT_TRUE(run.StepUntil([&] { return achieve.m_winAchieve && achieve.m_winAchieve->IsOpened(); }));
+        run.Tap(*achieve.m_winAchieve, CWin_Achieve::BTN_ZUKAN);
+        ASSERT_TRUE(run.StepUntil([&] { return achieve.m_winZukan && achieve.m_winZukan->IsOpened(); }));
+        CWin_ZukanM& book = *achieve.m_winZukan;
+        int small = 0;
+        for (int entry = 0; entry < book.GetPageCount(); entry++) {
+            const pf::TextField& name = *book.GetTextField(CWin_ZukanM::TEXT_NAME);
+            const bool descends = name.Text().find_first_of(u"gjpqy") != std::u16string::npos;
+            const int want = descends ? CTextSprite::FONT_CONTENT_SIZE : CTextSprite::FONT_SIZE;
+            EXPECT_EQ(name.Format().size, want) << lang << " \"" << StrLib::Utf16ToUtf8(name.Text()) << "\"";
+            small += descends;
+            run.Tap(book, CWin_ZukanM::BTN_RIGHT);
+        }
+        EXPECT_EQ(small > 0, std::string(lang) == "en");
+    }
+}
+
 // The web build's tutorial turn hints ("→ D", then "← A") stand over the battle just above the
 // player's HP bar: every pixel of the full bar keeps its yellow while each hint is up.
 TEST(TextFitRun, TheTutorialsTurnKeyHintsLeaveTheHPBarClear) {
