@@ -127,26 +127,27 @@ double TextField::TextHeight() const {
     return f && !text_.empty() ? f->LineHeight(format_.size) : 0;
 }
 
-double TextField::LineLeft(const Font& f) const {
+// The placement rules above, in one place: where the line starts and the box its glyphs cover.
+TextField::Placement TextField::Place(const Font& f) const {
     double tw = f.TextWidth(text_, format_.size);
     double left = kGutter;
     if (format_.align == TextAlign::Center) left = std::floor((width - tw) / 2);
     if (format_.align == TextAlign::Right) left = std::floor(width - kGutter - tw);
-    return std::max<double>(left, kGutter);  // too long: keep its start in view
+    left = std::max<double>(left, kGutter);  // too long: keep its start in view
+    return {left, kGutter, f.InkBounds(text_, left, kGutter, format_.size, format_.bold)};
+}
+
+// The placed line's pixels over `area` of the field.
+Bitmap TextField::Draw(const Font& f, const Placement& at, const Rect& area) const {
+    Bitmap image(area.w, area.h);
+    f.DrawText(image, text_, at.left, at.top, format_.size, 0xFF000000 | format_.color, format_.bold,
+               Matrix{1, 1, double(-area.x), double(-area.y)}, nullptr);
+    return image;
 }
 
 Rect TextField::InkBounds() const {
     const Font* f = FindFont(format_.font);
-    if (!f || text_.empty()) return {};
-    return f->InkBounds(text_, LineLeft(*f), kGutter, format_.size, format_.bold);
-}
-
-// The line's pixels over `area` of the field.
-Bitmap TextField::Draw(const Font& f, const Rect& area) const {
-    Bitmap image(area.w, area.h);
-    f.DrawText(image, text_, LineLeft(f), kGutter, format_.size, 0xFF000000 | format_.color, format_.bold,
-               Matrix{1, 1, double(-area.x), double(-area.y)}, nullptr);
-    return image;
+    return f && !text_.empty() ? Place(*f).ink : Rect{};
 }
 
 const Bitmap& TextField::Rendered(int& x, int& y) const {
@@ -155,12 +156,15 @@ const Bitmap& TextField::Rendered(int& x, int& y) const {
     if (!r.valid || r.text != text_ || !(r.format == format_) || r.font != f || r.width != width ||
         r.height != height) {
         r = Raster{true, text_, format_, f, width, height, Bitmap(), 0, 0};
-        auto extent = [](double v) { return int(std::clamp(std::ceil(v), 0.0, 1e6)); };
-        Rect ink = InkBounds().Intersect({0, 0, extent(width), extent(height)});
-        if (f && !ink.Empty()) {
-            r.image = Draw(*f, ink);
-            r.x = ink.x;
-            r.y = ink.y;
+        if (f && !text_.empty()) {
+            const Placement at = Place(*f);
+            auto extent = [](double v) { return int(std::clamp(std::ceil(v), 0.0, 1e6)); };
+            const Rect ink = at.ink.Intersect({0, 0, extent(width), extent(height)});
+            if (!ink.Empty()) {
+                r.image = Draw(*f, at, ink);
+                r.x = ink.x;
+                r.y = ink.y;
+            }
         }
     }
     x = r.x;
@@ -169,11 +173,14 @@ const Bitmap& TextField::Rendered(int& x, int& y) const {
 }
 
 Bitmap TextField::RenderedWhole(int& x, int& y) const {
+    x = y = 0;
     const Font* f = FindFont(format_.font);
-    Rect ink = InkBounds();
-    x = ink.x;
-    y = ink.y;
-    return f && !ink.Empty() ? Draw(*f, ink) : Bitmap();
+    if (!f || text_.empty()) return {};
+    const Placement at = Place(*f);
+    if (at.ink.Empty()) return {};
+    x = at.ink.x;
+    y = at.ink.y;
+    return Draw(*f, at, at.ink);
 }
 
 Clip::Clip(const ClipSymbol* symbol) : symbol_(symbol) {}

@@ -174,8 +174,12 @@ public:
     static constexpr int kGutter = 2;  // pixels between the field's edge and its text
 
 private:
-    double LineLeft(const Font& f) const;
-    Bitmap Draw(const Font& f, const Rect& area) const;
+    struct Placement {
+        double left, top;  // the line's start: the pen's left end and the top of its line box
+        Rect ink;          // the box its glyphs cover, not cut at the field's edges
+    };
+    Placement Place(const Font& f) const;
+    Bitmap Draw(const Font& f, const Placement& at, const Rect& area) const;
 
     std::u16string text_;
     TextFormat format_;
