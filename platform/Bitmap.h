@@ -21,6 +21,7 @@
 // Nearest sampling takes the source pixel under that point; smoothing is bilinear
 // on premultiplied pixels between source pixel centres (weights in 1/256 steps),
 // clamped at the edges, so whole-pixel moves at scale 1 change nothing.
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -32,6 +33,25 @@ struct Rect {
     bool Empty() const { return w <= 0 || h <= 0; }
     bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
     Rect Intersect(const Rect& o) const;
+};
+
+// The smallest box holding every box added to it, by its edges: whole pixels for ink,
+// fractions for the display tree's content. The first box is taken as it is, so a node
+// of no size still places the bounds; none added leaves all four edges 0.
+template <class T>
+struct Bounds {
+    bool any = false;
+    T left{}, top{}, right{}, bottom{};
+    void Add(T l, T t, T r, T b) {
+        if (!any) {
+            left = l, top = t, right = r, bottom = b;
+            any = true;
+            return;
+        }
+        left = std::min(left, l), top = std::min(top, t);
+        right = std::max(right, r), bottom = std::max(bottom, b);
+    }
+    Rect ToRect() const { return {int(left), int(top), int(right - left), int(bottom - top)}; }
 };
 
 // Scale-and-translate transform (the game never rotates): p' = (sx*x + tx, sy*y + ty).

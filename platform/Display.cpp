@@ -68,8 +68,7 @@ bool Container::Contains(const DisplayObject* child) const {
 }
 
 void Container::ContentBounds(double& left, double& top, double& right, double& bottom) const {
-    left = top = right = bottom = 0;
-    bool any = false;
+    Bounds<double> box;
     for (const DisplayObject* c : children_) {
         double cx0 = c->x, cy0 = c->y;
         double cx1 = c->x + c->ContentWidth() * c->scaleX, cy1 = c->y + c->ContentHeight() * c->scaleY;
@@ -83,14 +82,9 @@ void Container::ContentBounds(double& left, double& top, double& right, double& 
         }
         if (cx0 > cx1) std::swap(cx0, cx1);
         if (cy0 > cy1) std::swap(cy0, cy1);
-        if (!any) {
-            left = cx0, top = cy0, right = cx1, bottom = cy1;
-            any = true;
-        } else {
-            left = std::min(left, cx0), top = std::min(top, cy0);
-            right = std::max(right, cx1), bottom = std::max(bottom, cy1);
-        }
+        box.Add(cx0, cy0, cx1, cy1);
     }
+    left = box.left, top = box.top, right = box.right, bottom = box.bottom;
 }
 
 double Container::ContentWidth() const {
@@ -133,6 +127,29 @@ double TextField::TextHeight() const {
     return f && !text_.empty() ? f->LineHeight(format_.size) : 0;
 }
 
+// The placement rules above, in one place: where the line starts and the box its glyphs cover.
+TextField::Placement TextField::Place(const Font& f) const {
+    double tw = f.TextWidth(text_, format_.size);
+    double left = kGutter;
+    if (format_.align == TextAlign::Center) left = std::floor((width - tw) / 2);
+    if (format_.align == TextAlign::Right) left = std::floor(width - kGutter - tw);
+    left = std::max<double>(left, kGutter);  // too long: keep its start in view
+    return {left, kGutter, f.InkBounds(text_, left, kGutter, format_.size, format_.bold)};
+}
+
+// The placed line's pixels over `area` of the field.
+Bitmap TextField::Draw(const Font& f, const Placement& at, const Rect& area) const {
+    Bitmap image(area.w, area.h);
+    f.DrawText(image, text_, at.left, at.top, format_.size, 0xFF000000 | format_.color, format_.bold,
+               Matrix{1, 1, double(-area.x), double(-area.y)}, nullptr);
+    return image;
+}
+
+Rect TextField::InkBounds() const {
+    const Font* f = FindFont(format_.font);
+    return f && !text_.empty() ? Place(*f).ink : Rect{};
+}
+
 const Bitmap& TextField::Rendered(int& x, int& y) const {
     const Font* f = FindFont(format_.font);
     Raster& r = raster_;
@@ -140,26 +157,30 @@ const Bitmap& TextField::Rendered(int& x, int& y) const {
         r.height != height) {
         r = Raster{true, text_, format_, f, width, height, Bitmap(), 0, 0};
         if (f && !text_.empty()) {
-            double tw = f->TextWidth(text_, format_.size);
-            double left = kGutter;
-            if (format_.align == TextAlign::Center) left = std::floor((width - tw) / 2);
-            if (format_.align == TextAlign::Right) left = std::floor(width - kGutter - tw);
-            left = std::max<double>(left, kGutter);  // too long: keep its start in view
+            const Placement at = Place(*f);
             auto extent = [](double v) { return int(std::clamp(std::ceil(v), 0.0, 1e6)); };
-            Rect field{0, 0, extent(width), extent(height)};
-            Rect ink = f->InkBounds(text_, left, kGutter, format_.size, format_.bold).Intersect(field);
+            const Rect ink = at.ink.Intersect({0, 0, extent(width), extent(height)});
             if (!ink.Empty()) {
-                r.image = Bitmap(ink.w, ink.h);
+                r.image = Draw(*f, at, ink);
                 r.x = ink.x;
                 r.y = ink.y;
-                f->DrawText(r.image, text_, left, kGutter, format_.size, 0xFF000000 | format_.color, format_.bold,
-                            Matrix{1, 1, double(-ink.x), double(-ink.y)}, nullptr);
             }
         }
     }
     x = r.x;
     y = r.y;
     return r.image;
+}
+
+Bitmap TextField::RenderedWhole(int& x, int& y) const {
+    x = y = 0;
+    const Font* f = FindFont(format_.font);
+    if (!f || text_.empty()) return {};
+    const Placement at = Place(*f);
+    if (at.ink.Empty()) return {};
+    x = at.ink.x;
+    y = at.ink.y;
+    return Draw(*f, at, at.ink);
 }
 
 Clip::Clip(const ClipSymbol* symbol) : symbol_(symbol) {}
@@ -192,23 +213,17 @@ const ClipFrame* Clip::Frame() const {
 
 void Clip::ContentBounds(double& left, double& top, double& right, double& bottom) const {
     Container::ContentBounds(left, top, right, bottom);
+    Bounds<double> box;
+    if (NumChildren() > 0) box.Add(left, top, right, bottom);
     // The symbol's nominal box, or the current frame's image when it has none.
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     if (symbol_ && symbol_->width > 0 && symbol_->height > 0) {
-        x1 = symbol_->width;
-        y1 = symbol_->height;
+        box.Add(0, 0, symbol_->width, symbol_->height);
     } else if (const ClipFrame* f = Frame(); f && !f->image.IsEmpty()) {
-        x0 = f->offsetX, y0 = f->offsetY;
-        x1 = x0 + f->image.Width(), y1 = y0 + f->image.Height();
+        box.Add(f->offsetX, f->offsetY, f->offsetX + f->image.Width(), f->offsetY + f->image.Height());
     } else {
         return;
     }
-    if (NumChildren() == 0) {
-        left = x0, top = y0, right = x1, bottom = y1;
-        return;
-    }
-    left = std::min(left, x0), top = std::min(top, y0);
-    right = std::max(right, x1), bottom = std::max(bottom, y1);
+    left = box.left, top = box.top, right = box.right, bottom = box.bottom;
 }
 
 bool Clip::HitTestPoint(double gx, double gy) const {

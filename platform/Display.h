@@ -14,6 +14,7 @@
 namespace pf {
 
 class Container;
+class Font;
 class Renderer;
 
 class DisplayObject {
@@ -165,10 +166,21 @@ public:
     // The line as pixels in the field's own units, its top-left at (x, y) in the
     // field; empty without a font or text. Kept until the text, format or size changes.
     const Bitmap& Rendered(int& x, int& y) const;
+    // The same line not cut at the field's edges, to measure what overruns it: the box its
+    // glyphs cover, and their pixels with the top-left at (x, y). Empty without a font or text.
+    Rect InkBounds() const;
+    Bitmap RenderedWhole(int& x, int& y) const;
 
     static constexpr int kGutter = 2;  // pixels between the field's edge and its text
 
 private:
+    struct Placement {
+        double left, top;  // the line's start: the pen's left end and the top of its line box
+        Rect ink;          // the box its glyphs cover, not cut at the field's edges
+    };
+    Placement Place(const Font& f) const;
+    Bitmap Draw(const Font& f, const Placement& at, const Rect& area) const;
+
     std::u16string text_;
     TextFormat format_;
     struct Raster {

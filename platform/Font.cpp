@@ -143,19 +143,11 @@ void Font::DrawText(Bitmap& target, const std::u16string& text, double x, double
 }
 
 Rect Font::InkBounds(const std::u16string& text, double x, double y, int size, bool bold) const {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool any = false;
+    Bounds<int> ink;
     Layout(text, x, y, size, bold, [&](const Glyph& g, int left, int top) {
-        int right = left + g.image.Width(), bottom = top + g.image.Height();
-        if (!any) {
-            x0 = left, y0 = top, x1 = right, y1 = bottom;
-            any = true;
-        } else {
-            x0 = std::min(x0, left), y0 = std::min(y0, top);
-            x1 = std::max(x1, right), y1 = std::max(y1, bottom);
-        }
+        ink.Add(left, top, left + g.image.Width(), top + g.image.Height());
     });
-    return {x0, y0, x1 - x0, y1 - y0};
+    return ink.ToRect();
 }
 
 void RegisterFont(const std::string& name, const Font* font) {

@@ -1,6 +1,7 @@
 #include "window/CTextSprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Def.h"
 #include "DefLib.h"
@@ -118,6 +119,22 @@ void CTextSprite::SetFontSize(int line, int size) {
 void CTextSprite::StepDownToFit(int line, int smaller, double room) {
     const pf::TextField* field = GetTextField(line);
     if (field && field->TextWidth() > room) SetFontSize(line, smaller);
+}
+
+void CTextSprite::StepDownClearOf(int line, int below, int smaller) {
+    auto ink = [](const pf::TextField& field) {
+        pf::Rect box = field.InkBounds();
+        box.x += static_cast<int>(std::lround(field.x));
+        box.y += static_cast<int>(std::lround(field.y));
+        return box;
+    };
+    const pf::TextField* upper = GetTextField(line);
+    const pf::TextField* lower = GetTextField(below);
+    if (!upper || !lower) return;
+    const pf::Rect a = ink(*upper), b = ink(*lower);
+    if (a.Empty() || b.Empty()) return;
+    // Grown by a pixel, so glyphs that meet edge to edge count as touching.
+    if (!pf::Rect{a.x - 1, a.y - 1, a.w + 2, a.h + 2}.Intersect(b).Empty()) SetFontSize(line, smaller);
 }
 
 void CTextSprite::SetBold(int line, bool bold) {

@@ -84,6 +84,8 @@ public:
     void SetFontSize(int line, int size);
     // One size smaller, for a line whose text is wider than `room` at its size.
     void StepDownToFit(int line, int smaller, double room);
+    // One size smaller, for a line whose glyphs touch or cover those of `below`, the line under it.
+    void StepDownClearOf(int line, int below, int smaller);
     void SetBold(int line, bool bold);
     // A decorated line: codes give the colour and bold flag; the last text stays as it was.
     void SetTextDeco(int line, const std::u16string& text);

@@ -78,9 +78,8 @@ void CWin_Help::Open(Main* sys, int page, bool bmpWindow, bool arrows) {
     _CreateText(TEXT_COUNT, ALIGN_LEFT);
     SetArrange(LIST_BASE);
     if (arrows) SetArrange(LIST_ARROW);
-    // The heading is twice the grid's size: its field grows with it, or its foot would be cut.
     SetFontSize(0, TITLE_FONT_SIZE);
-    ResizeText(0, -1, TITLE_FONT_SIZE + TEXT_PADDING + 16);
+    ResizeText(0, -1, TITLE_FIELD_HEIGHT);
     SetPage(page);
     if (bmpWindow)
         SetBmpWindow();

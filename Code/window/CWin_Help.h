@@ -23,6 +23,10 @@ public:
     static constexpr int TEXT_COUNT = 11;
     static constexpr int LANG_COUNT = 2;
     static constexpr int PAGE_COUNT = 2;
+    // The heading's field: the grid's fields are one line of the window's small size tall, and the
+    // heading's line, twice that size, needs the gutter, the font's ascent (one size) and its descent
+    // (0.27 of the size) to show its foot: 53 pixels at 40, within one and a half times the size.
+    static constexpr int TITLE_FIELD_HEIGHT = TITLE_FONT_SIZE * 3 / 2;
 
     static constexpr Arrange LIST_BASE[] = {
         // kind          id          content                   x   y

@@ -164,7 +164,8 @@ void CWin_MainMenu::DrawMeter(int meter, int level) {
                             CDrawDisplay::F_TOPLEFT);
 }
 
-// In English the potion item's help takes two lines, the level line among them.
+// In English the potion item's help takes two lines, the level line among them: the whole
+// sentence is at the help's size.
 void CWin_MainMenu::DrawShopPrm(int page, int item, int text, int plus) {
     const int level = PlayerLib::GetJKLV(page, item);
     const bool top = level >= GAME::MAX_JK_LV;
@@ -174,15 +175,12 @@ void CWin_MainMenu::DrawShopPrm(int page, int item, int text, int plus) {
     if (lang == Def::LANG_EN && item == GAME::JKPRM_SKILL_2) {
         SetText(text, help[2]);
         SetText(text + 1, help[3]);
+        SetFontSize(text, HELP_FONT_SIZE);
     } else {
         SetText(text, u"LV " + StrLib::NumberLeftH(level, 2));
         SetText(text + 1, help[static_cast<size_t>(item)]);
+        SetFontSize(text, LEVEL_FONT_SIZE);
     }
-    // The potion item's help is the longest: one size smaller it stays clear of the "+" and of the price
-    // below, and its level line, one size smaller too, of the help's tall glyphs.
-    const bool potion = item == GAME::JKPRM_SKILL_2;
-    SetFontSize(text, potion && lang == Def::LANG_JP ? FONT_ITEMPRM_SIZE - 2 : FONT_ITEMPRM_SIZE);
-    SetFontSize(text + 1, potion ? HELP_FONT_SIZE - 2 : HELP_FONT_SIZE);
     const bool shortOfGold = !top && PlayerLib::GetGold().Compare(price) == CClickNumber::CMP_LARGE;
     SetText(text + 2, top ? std::u16string(MAX_LEVEL_PRICE) : price.GetString(3) + u"G");
     SetFontColor(text + 2, shortOfGold ? Def::COLOR_RED : Def::COLOR_WHITE);

@@ -197,12 +197,17 @@ public:
         {LT_TEXTD,       TEXT_SKILL2_HELP,     u"",                       45,  370},
         {LT_TEXTD,       TEXT_SKILL2_GOLD,     u"",                       45,  390},
     };
-    static constexpr int HELP_FONT_SIZE = FONT_ITEMPRM_SIZE - 2;
+    // Each kind of line has one size on every row of every page, so the rows read alike: the largest
+    // at which every row fits in both languages. The longest help lines (thirteen full-width
+    // characters) touch the "+" at 22, and a level line at 24 meets the help's first glyph under it
+    // where that is 獲; the price lines keep their size.
+    static constexpr int LEVEL_FONT_SIZE = FONT_ITEMPRM_SIZE - 1;
+    static constexpr int HELP_FONT_SIZE = FONT_ITEMPRM_SIZE - 3;
     // The title and the gold keep the window's size.
     static constexpr FontSize FONT_SIZE_LIST[] = {
-        {TEXT_SHOT_LV, FONT_ITEMPRM_SIZE},   {TEXT_SHOT_HELP, HELP_FONT_SIZE},   {TEXT_SHOT_GOLD, FONT_ITEMPRM_SIZE},
-        {TEXT_SKILL1_LV, FONT_ITEMPRM_SIZE}, {TEXT_SKILL1_HELP, HELP_FONT_SIZE}, {TEXT_SKILL1_GOLD, FONT_ITEMPRM_SIZE},
-        {TEXT_SKILL2_LV, FONT_ITEMPRM_SIZE}, {TEXT_SKILL2_HELP, HELP_FONT_SIZE}, {TEXT_SKILL2_GOLD, FONT_ITEMPRM_SIZE},
+        {TEXT_SHOT_LV, LEVEL_FONT_SIZE},   {TEXT_SHOT_HELP, HELP_FONT_SIZE},   {TEXT_SHOT_GOLD, FONT_ITEMPRM_SIZE},
+        {TEXT_SKILL1_LV, LEVEL_FONT_SIZE}, {TEXT_SKILL1_HELP, HELP_FONT_SIZE}, {TEXT_SKILL1_GOLD, FONT_ITEMPRM_SIZE},
+        {TEXT_SKILL2_LV, LEVEL_FONT_SIZE}, {TEXT_SKILL2_HELP, HELP_FONT_SIZE}, {TEXT_SKILL2_GOLD, FONT_ITEMPRM_SIZE},
     };
     // The price line of an item at the top level: as wide as a price.
     static constexpr const char16_t* MAX_LEVEL_PRICE = u"---,---,---G";

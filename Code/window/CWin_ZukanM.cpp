@@ -89,8 +89,6 @@ void CWin_ZukanM::Open(Main* sys) {
     InitButton(MAX_BTN);
     _CreateText(TEXT_COUNT, ALIGN_LEFT);
     SetFontSizeList(FONT_SIZE_LIST);
-    // The English names' descenders would reach the HP line below at the grid's size.
-    if (GameLib::GetLanguage() != Def::LANG_JP) SetFontSize(TEXT_NAME, FONT_CONTENT_SIZE);
     SetArrange(LIST_BASE);
     SetText(TEXT_GOLD_TITLE, UTF8::ZUKAN_GOLD[GameLib::GetLanguage() == Def::LANG_JP ? Def::LANG_JP : Def::LANG_EN]);
     CreateBmpArea();
@@ -138,6 +136,9 @@ void CWin_ZukanM::UpdateStatus() {
     SetText(TEXT_LV, u"LV " + Decimal(CBtlPrm::GetPrm(m_nBtlNo, CBtlPrm::P_LV)));
     SetText(TEXT_NAME, CBtlPrm::GetName(m_nBtlNo));
     SetText(TEXT_HP, u"HP " + Decimal(CBtlPrm::GetPrm(m_nBtlNo, CBtlPrm::P_HP)));
+    // A name keeps the window's size unless its descenders would reach the HP line under it.
+    SetFontSize(TEXT_NAME, FONT_SIZE);
+    StepDownClearOf(TEXT_NAME, TEXT_HP, FONT_CONTENT_SIZE);
     // There are no English descriptions: those lines stay as the opening left them, empty.
     if (GameLib::GetLanguage() == Def::LANG_JP)
         for (int line = 0; line < GAME::ZUKAN_HELP_LINE; line++)

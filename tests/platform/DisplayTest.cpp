@@ -182,3 +182,54 @@ TEST(TextField, MeasuresTextInItsFont) {
     int x, y;
     EXPECT_TRUE(t.Rendered(x, y).IsEmpty());
 }
+
+// What a field shows is its whole line cut at the field's box, for every alignment and for
+// lines that overrun the field sideways or at the foot: the whole line is what a measure of
+// the field's text reads.
+TEST(TextField, ShowsItsWholeLineCutAtItsBox) {
+    REQUIRE_TEST_FONT();
+    struct Case {
+        const char16_t* text;
+        TextAlign align;
+        double width, height;
+        bool overruns;
+    } cases[] = {
+        {u"Gold 12", TextAlign::Left, 200, 40, false},
+        {u"Gold 12", TextAlign::Center, 200, 40, false},
+        {u"Gold 12", TextAlign::Right, 200, 40, false},
+        {u"とても長い文章です", TextAlign::Right, 100, 40, true},  // too long: starts at the gutter
+        {u"Wings", TextAlign::Left, 200, 30, true},               // the descender passes the foot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.align == TextAlign::Left ? "left " : c.align == TextAlign::Center ? "centre " : "right ") +
+                     std::to_string(int(c.width)) + " x " + std::to_string(int(c.height)));
+        TextField t;
+        t.width = c.width;
+        t.height = c.height;
+        t.defaultFormat.size = 32;
+        t.defaultFormat.color = 0xFFFFFF;
+        t.defaultFormat.align = c.align;
+        t.SetText(c.text);
+        int wx = 0, wy = 0, rx = 0, ry = 0;
+        const Bitmap whole = t.RenderedWhole(wx, wy);
+        const Bitmap& shown = t.Rendered(rx, ry);
+        const Rect box = t.InkBounds();
+        EXPECT_EQ(box.x, wx);
+        EXPECT_EQ(box.y, wy);
+        EXPECT_EQ(box.w, whole.Width());
+        EXPECT_EQ(box.h, whole.Height());
+        EXPECT_EQ(wx + whole.Width() > c.width || wy + whole.Height() > c.height, c.overruns);
+        // Inside the field the two agree pixel for pixel; outside it nothing shows.
+        int differ = 0, outside = 0;
+        for (int y = wy; y < wy + whole.Height(); y++)
+            for (int x = wx; x < wx + whole.Width(); x++) {
+                const bool inField = x >= 0 && y >= 0 && x < c.width && y < c.height;
+                const bool inShown = x >= rx && y >= ry && x < rx + shown.Width() && y < ry + shown.Height();
+                const uint32_t want = whole.GetPixel(x - wx, y - wy);
+                if (inField && (inShown ? shown.GetPixel(x - rx, y - ry) : 0u) >> 24 != want >> 24) differ++;
+                if (!inField && inShown) outside++;
+            }
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(outside, 0);
+    }
+}

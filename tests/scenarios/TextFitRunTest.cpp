@@ -89,22 +89,12 @@ Ink InkOf(const pf::Bitmap& bmp, int atX, int atY) {
     return ink;
 }
 
-// A line's glyphs in its window's units, placed as the field places them but not cut at its edges.
+// A line's glyphs in its window's units, as the field draws them but not cut at its edges.
 Ink TextInk(const pf::TextField& field) {
-    const pf::Font* font = pf::FindFont(field.Format().font);
-    if (!font || field.Text().empty()) return {};
-    const pf::TextFormat& f = field.Format();
-    const double tw = font->TextWidth(field.Text(), f.size);
-    double left = pf::TextField::kGutter;
-    if (f.align == pf::TextAlign::Center) left = std::floor((field.width - tw) / 2);
-    if (f.align == pf::TextAlign::Right) left = std::floor(field.width - pf::TextField::kGutter - tw);
-    left = std::max<double>(left, pf::TextField::kGutter);
-    const pf::Rect box = font->InkBounds(field.Text(), left, pf::TextField::kGutter, f.size, f.bold);
-    if (box.Empty()) return {};
-    pf::Bitmap bmp(box.w, box.h);
-    font->DrawText(bmp, field.Text(), left, pf::TextField::kGutter, f.size, 0xFFFFFFFF, f.bold,
-                   {1, 1, double(-box.x), double(-box.y)}, nullptr);
-    return InkOf(bmp, box.x + int(std::lround(field.x)), box.y + int(std::lround(field.y)));
+    int x = 0, y = 0;
+    const pf::Bitmap bmp = field.RenderedWhole(x, y);
+    if (bmp.IsEmpty()) return {};
+    return InkOf(bmp, x + int(std::lround(field.x)), y + int(std::lround(field.y)));
 }
 
 // A button (a clip and what it holds) in its window's units.
@@ -206,6 +196,27 @@ std::vector<std::string> Misfits(Main& sys, const std::string& where) {
                     out.push_back(name + text + " touches a button " + Show(box));
             }
         }
+    }
+    return out;
+}
+
+// A shop page's lines by kind (the level lines, the help lines, the prices): each kind at one
+// size on all three rows, the English potion help's two lines both counted as help.
+std::vector<std::string> ShopRowMisfits(const CWin_MainMenu& menu, const std::string& where) {
+    const int lang = GameLib::GetLanguage() == Def::LANG_JP ? Def::LANG_JP : Def::LANG_EN;
+    const UTF8::Lines& help = UTF8::UPGRADE_HELP[lang][menu.m_nJK];
+    const char* kinds[] = {"level", "help", "price"};
+    int sizes[3] = {0, 0, 0};
+    std::vector<std::string> out;
+    for (int line = Menu::TEXT_SHOT_LV; line <= Menu::TEXT_SKILL2_GOLD; line++) {
+        const pf::TextField* field = menu.GetTextField(line);
+        if (!field || field->Text().empty()) continue;
+        const bool isHelp = std::find(help.begin(), help.end(), field->Text()) != help.end();
+        const int kind = isHelp ? 1 : field->Text().starts_with(u"LV ") ? 0 : 2;
+        if (!sizes[kind]) sizes[kind] = field->Format().size;
+        if (field->Format().size != sizes[kind])
+            out.push_back(where + ": the " + kinds[kind] + " line \"" + StrLib::Utf16ToUtf8(field->Text()) + "\" at " +
+                          std::to_string(field->Format().size) + ", another at " + std::to_string(sizes[kind]));
     }
     return out;
 }
@@ -347,11 +358,41 @@ TEST(TextFitRun, EveryFixedTextFitsItsBoxInBothLanguagesOnEveryBuild) {
             std::vector<std::string> misfits;
             WalkScreens(run, [&](const std::string& where) {
                 screens++;
-                for (std::string& m : Misfits(run.sys(), build + " " + where)) misfits.push_back(std::move(m));
+                std::vector<std::string> found = Misfits(run.sys(), build + " " + where);
+                if (where.starts_with("shop page")) {
+                    std::vector<std::string> rows = ShopRowMisfits(*run.Menu(), build + " " + where);
+                    found.insert(found.end(), rows.begin(), rows.end());
+                }
+                for (std::string& m : found) misfits.push_back(std::move(m));
             });
             EXPECT_GT(screens, 60) << build;
             for (const std::string& m : misfits) ADD_FAILURE() << m;
         }
+    }
+}
+
+// The encyclopedia's names stand at the window's size; only a name reaching below the baseline
+// (g, p, y) would touch the HP line under it, and that name alone is one size smaller.
+TEST(TextFitRun, OnlyANameWithDescendersShrinksInTheEncyclopedia) {
+    for (const char* lang : {"ja", "en"}) {
+        MenuRun run(pf::Mode::Web, lang);
+        run.EnterMenu(FullRecord);
+        CScena_Achieve& achieve = *run.sys().m_Scena_Achieve;
+        run.TapMenu(Menu::BTN_ACHIEVE);
+        ASSERT_TRUE(run.StepUntil([&] { return achieve.m_winAchieve && achieve.m_winAchieve->IsOpened(); }));
+        run.Tap(*achieve.m_winAchieve, CWin_Achieve::BTN_ZUKAN);
+        ASSERT_TRUE(run.StepUntil([&] { return achieve.m_winZukan && achieve.m_winZukan->IsOpened(); }));
+        CWin_ZukanM& book = *achieve.m_winZukan;
+        int small = 0;
+        for (int entry = 0; entry < book.GetPageCount(); entry++) {
+            const pf::TextField& name = *book.GetTextField(CWin_ZukanM::TEXT_NAME);
+            const bool descends = name.Text().find_first_of(u"gjpqy") != std::u16string::npos;
+            const int want = descends ? CTextSprite::FONT_CONTENT_SIZE : CTextSprite::FONT_SIZE;
+            EXPECT_EQ(name.Format().size, want) << lang << " \"" << StrLib::Utf16ToUtf8(name.Text()) << "\"";
+            small += descends;
+            run.Tap(book, CWin_ZukanM::BTN_RIGHT);
+        }
+        EXPECT_EQ(small > 0, std::string(lang) == "en");
     }
 }
 
