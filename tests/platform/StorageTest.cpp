@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Storage.h"
+#include "support/FolderFiles.h"
 
 TEST(RecordName, OnlySafeCharacters) {
     EXPECT_TRUE(pf::IsValidRecordName("_pivanu_mivvelad2_0_"));
@@ -297,19 +298,6 @@ TEST(FileStorage, OpeningTheFolderRemovesWhatInterruptedWritesLeft) {
     fs::remove_all(folder);
 }
 
-namespace {
-
-// The names and texts of the regular files in a folder.
-std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        std::ifstream in(e.path(), std::ios::binary);
-        files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return files;
-}
-
-}  // namespace
 
 // One game writes a folder at a time. While one store holds it (from a folder already there or
 // one that its opening made), a second one is told the folder is in use and touches nothing in

@@ -14,6 +14,7 @@
 #include "game/CConfigData.h"
 #include "platform/Platform.h"
 #include "platform/Storage.h"
+#include "support/FolderFiles.h"
 #include "support/RunBinary.h"
 
 namespace fs = std::filesystem;
@@ -22,15 +23,6 @@ namespace {
 
 const std::string kConfigFile = std::string(GAME::CONFIG_NAME) + ".rec";
 
-// The names and texts of the files in a folder.
-std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        std::ifstream in(e.path(), std::ios::binary);
-        files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    return files;
-}
 
 size_t Count(const std::string& text, const std::string& what) {
     size_t n = 0;
