@@ -5,6 +5,7 @@
 // pages in both languages, and pictures of each screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -478,11 +479,12 @@ TEST(MetaScreensRun, HelpHeadingsShowWholeGlyphsOnBothPagesInBothLanguages) {
                 run.Step(4);
                 const pf::TextField& heading = *help.GetTextField(0);
                 ASSERT_EQ(heading.Format().size, CWin_Base::TITLE_FONT_SIZE);
+                // The glyph box the field itself places, on the stage (the window stands at scale 1).
+                pf::Rect ink = heading.InkBounds();
                 double x = 0, y = 0;
-                heading.LocalToGlobal(0, 0, x, y);
-                const pf::Rect ink = pf::FindFont(heading.Format().font)
-                                         ->InkBounds(heading.Text(), x + pf::TextField::kGutter,
-                                                     y + pf::TextField::kGutter, heading.Format().size, false);
+                heading.LocalToGlobal(ink.x, ink.y, x, y);
+                ink.x = static_cast<int>(std::lround(x));
+                ink.y = static_cast<int>(std::lround(y));
                 const pf::Bitmap frame = run.host->Frame();
                 int bright = 0;
                 for (int row = ink.y + ink.h - 3; row < ink.y + ink.h; row++)
