@@ -114,8 +114,8 @@ size_t Mixer::StreamCapacity(const SoundData& sound) const {
 int Mixer::Play(const SoundData* sound, double startMs, int loops, double gain) {
     if (!sound || sound->Frames() == 0 || sound->sampleRate <= 0) return -1;
     const double start = std::isfinite(startMs) && startMs > 0 ? startMs * sound->sampleRate / 1000.0 : 0;
-    // A streamed sound's decoder is opened, and its first frames decoded, before the lock
-    // is taken; declared first, the reference is let go after the lock.
+    // A streamed sound's stream is made before the lock is taken (the mixing opens its decoder
+    // and decodes, outside the lock); declared first, the reference is let go after the lock.
     std::shared_ptr<SoundStream> stream;
     if (sound->Streamed()) {
         const int64_t first = std::max<int64_t>(0, int64_t(std::min(start, double(sound->Frames()))) - kTapsBefore);

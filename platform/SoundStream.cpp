@@ -10,16 +10,24 @@
 namespace pf {
 
 SoundStream::SoundStream(const SoundData& sound, int64_t from, size_t capacity)
-    : channels_(std::max(sound.channels, 1)),
+    : sound_(&sound),
+      channels_(std::max(sound.channels, 1)),
       length_(sound.Frames()),
-      buffer_(std::max<size_t>(capacity, 1) * size_t(std::max(sound.channels, 1))) {
+      buffer_(std::max<size_t>(capacity, 1) * size_t(std::max(sound.channels, 1))),
+      first_(std::max<int64_t>(from, 0)) {}
+
+// Opening reads the codec's set-up (its code books), the slow part of a start: it waits for the
+// first Fill, which the mixer makes outside its lock, so that starting a track costs the game's
+// tick nothing.
+void SoundStream::Open() {
+    opened_ = true;
+    const SoundData& sound = *sound_;
     if (sound.vorbis.data() && sound.vorbis.size() <= size_t(std::numeric_limits<int>::max())) {
         int error = 0;
         vorbis_ = stb_vorbis_open_memory(sound.vorbis.data(), int(sound.vorbis.size()), &error, nullptr);
         if (vorbis_ && stb_vorbis_get_info(vorbis_).channels != channels_) Close();
     }
-    Seek(from);
-    Fill(from);
+    Seek(first_);
 }
 
 SoundStream::~SoundStream() { Close(); }
@@ -30,6 +38,7 @@ void SoundStream::Close() {
 }
 
 void SoundStream::Fill(int64_t from) {
+    if (!opened_) Open();
     if (from < first_ || from > End()) {
         Seek(from);
     } else if (from > first_) {

@@ -18,7 +18,8 @@ namespace pf {
 
 class SoundStream {
 public:
-    // Opens the decoder and decodes `capacity` frames of the play from `from`.
+    // A stream of `capacity` frames, the play's from `from` on; the first Fill opens the decoder.
+    // `sound` outlives the stream.
     SoundStream(const SoundData& sound, int64_t from, size_t capacity);
     ~SoundStream();
     SoundStream(const SoundStream&) = delete;
@@ -38,10 +39,13 @@ public:
     }
 
 private:
+    void Open();
     void Close();
     void Seek(int64_t k);
     size_t Decode(int16_t* out, size_t frames);
 
+    const SoundData* sound_;
+    bool opened_ = false;
     stb_vorbis* vorbis_ = nullptr;
     int channels_ = 1;
     size_t length_ = 0;    // frames of one repetition
