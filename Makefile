@@ -53,7 +53,7 @@ web-serve: web
 
 test-web: web
 	@scripts/install-web-deps.sh --test
-	node --test --test-reporter=spec tests/web/page.test.mjs
+	node --test tests/web/page.test.mjs
 
 # The page's game time a tick against its goal, in headless Chromium. A figure of how busy the
 # machine is as much as of the page, so it is printed here and held by no test.

@@ -24,7 +24,8 @@ ctest_figures() {
     echo "ctest, $total tests: $((total - bad - skipped)) passed, $skipped skipped, $bad failed"
 }
 
-# The figures of node's test runner: "ℹ tests N" (spec) or "# tests N" (TAP), and so on.
+# The figures of node's test runner: "ℹ tests N" as a terminal shows them, "# tests N" in its TAP
+# form (its output through a pipe, as here), and so on.
 node_figure() { grep -E "^(ℹ|#) $1 [0-9]+$" "$LOG" | tail -n 1 | awk '{print $3}'; }
 node_figures() {
     local tests
