@@ -4,8 +4,8 @@
 //
 // The audio device's thread calls Mix while the game's thread plays and stops
 // sounds, so every public call takes the mixer's lock. The lock guards only the
-// channels' bookkeeping, never more than a copy of it: the music's decoders are
-// opened (Play) and run (Mix) outside it, and Mix mixes its copy outside it too.
+// channels' bookkeeping, never more than a copy of it: Mix opens and runs the
+// music's decoders outside it, and mixes its copy outside it too.
 // So a sound must outlive its play and, when it is stopped, the Mix call that
 // runs at that moment on the device's thread (the pack's sounds live as long as
 // the program).
